@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/analysis/analysis.h"
+#include "engine/knowledge/knowledge_data.h"
+#include "engine/reading/engine_points.h"
+#include "engine/search/tactics/chain_tactics.h"
+#include "rules/game_state.h"
+
+// For tests of the rule layers; they link to marlowin_search.
+
+namespace marlowin::test {
+
+// Brings a position to where the shape rules meet it, without knowledge files, and with nothing
+// posted yet.
+inline void PrepareNode(GameState& state) {
+  static const KnowledgeData noKnowledge;
+  MarkEnginePoints(state, state.MoverColour());
+  AnalysePosition(state, noKnowledge);
+  PostChainTactics(state);
+  state.Candidates.clear();
+  state.ReasonLog.clear();
+}
+
+// What one rule has posted, in order.
+inline std::vector<Candidate> PostedBy(const GameState& state, Reason reason) {
+  std::vector<Candidate> posts;
+  for (const TracedCandidate& post : state.ReasonLog) {
+    if (post.reason == reason) posts.push_back({post.point, post.score});
+  }
+  return posts;
+}
+
+}  // namespace marlowin::test

@@ -1,0 +1,1 @@
+#include "engine/knowledge/knowledge_data.h"

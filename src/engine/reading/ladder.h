@@ -28,7 +28,8 @@ struct LadderStart {
 };
 
 // Counts by the reading tables.
-LadderStart WeighAtaris(GameState& state, Colour defender, Cell target, Cell first, Cell second);
+LadderStart WeighAtaris(const GameState& state, Colour defender, Cell target, Cell first,
+                        Cell second);
 
 // Either there is a safe atari, or the attacker can afford to throw a stone in.
 bool CanStartLadder(const GameState& state, const LadderStart& start);

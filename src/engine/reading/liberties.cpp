@@ -7,13 +7,14 @@ namespace {
 
 // The liberties of a stone on `point` and of the chains that it joins.
 template <class IsLiberty>
-int CountJoinedLiberties(const Position& position, Colour colour, Cell point, IsLiberty isLiberty) {
+int CountJoinedLiberties(const Position& position, Colour colour, Cell point, int enough,
+                         IsLiberty isLiberty) {
   CellList stones;
   CellSet seen;
   int count = 0;
   stones.push_back(point);
   seen.Insert(point);
-  for (int next = 0; next < stones.size(); ++next) {
+  for (int next = 0; next < stones.size() && count < enough; ++next) {
     for (const Cell cell : Neighbours(stones[next])) {
       if (isLiberty(cell)) {
         count += seen.Insert(cell) ? 1 : 0;
@@ -60,7 +61,7 @@ class LibertySearch {
 
 int CountLibertiesIfPlayed(const Position& position, Colour colour, Cell point) {
   if (!IsEmpty(position, point)) return 0;
-  return CountJoinedLiberties(position, colour, point,
+  return CountJoinedLiberties(position, colour, point, PointCount,
                               [&](Cell cell) { return IsEmpty(position, cell); });
 }
 
@@ -72,7 +73,12 @@ int CountLibertiesIfPlayedWithCaptures(const Position& position, Colour colour, 
     if (position.Board[cell] != Other(colour) || position.Liberties[cell] != 1) continue;
     for (const Cell stone : ConnectedStones(position, cell)) captured.Insert(stone);
   }
-  return CountJoinedLiberties(position, colour, point, [&](Cell cell) {
+  return CountLibertiesAfterTaking(position, colour, point, captured, PointCount);
+}
+
+int CountLibertiesAfterTaking(const Position& position, Colour colour, Cell point,
+                              const CellSet& captured, int enough) {
+  return CountJoinedLiberties(position, colour, point, enough, [&](Cell cell) {
     return IsEmpty(position, cell) || captured.Contains(cell);
   });
 }

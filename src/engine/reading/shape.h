@@ -19,18 +19,6 @@
 
 namespace marlowin {
 
-// A condition on a chain's liberties, written `libs == 2`, `libs > 1` or `libs < 3`.
-struct LibertyRange {
-  int fewest = 0;
-  int most = PointCount;
-
-  constexpr LibertyRange operator==(int count) const { return {count, count}; }
-  constexpr LibertyRange operator>(int count) const { return {count + 1, most}; }
-  constexpr LibertyRange operator<(int count) const { return {fewest, count - 1}; }
-  constexpr bool Contains(int count) const { return count >= fewest && count <= most; }
-};
-inline constexpr LibertyRange libs;
-
 // A cell as one side sees it: "own" is that side's colour, "other" its opponent's. It converts to
 // its `Cell`, and always shows the board as it stands now.
 class Point {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reading/liberties.h"
 #include "rules/game_state.h"
 #include "rules/walks.h"
 
@@ -101,7 +102,13 @@ constexpr auto StonesOfReadChain(const GameState& state, ChainId chain) {
 }
 
 // The liberties that a stone would have by the reading tables, after taking the nearest stones of
-// the adjacent chains in atari. Exact up to 3; 0 when the point is not empty.
-int CountTrialLibertiesIfPlayed(GameState& state, Colour colour, Cell point);
+// the adjacent chains in atari, other than `spared`. Exact up to 3; 0 when the point is not empty.
+int CountTrialLibertiesIfPlayed(const GameState& state, Colour colour, Cell point,
+                                Cell spared = NoPoint);
+
+// A stone of `colour` whose chain has so many liberties by the reading tables.
+constexpr bool IsReadStone(const GameState& state, Cell cell, Colour colour, LibertyRange range) {
+  return state.Board[cell] == colour && range.Contains(state.ReadLiberties[cell]);
+}
 
 }  // namespace marlowin

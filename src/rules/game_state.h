@@ -91,6 +91,11 @@ struct MoveRecord {
   bool NoKomi = false;
 
   constexpr Cell LastMove() const { return MoveList[MoveCount]; }
+  // What the komi adds to that side's lead.
+  constexpr int KomiFor(Colour colour) const {
+    if (NoKomi) return 0;
+    return colour == Black ? -WholeKomi : WholeKomi;
+  }
   constexpr int& PrisonersTakenBy(Colour colour) {
     return colour == Black ? BlackPrisoners : WhitePrisoners;
   }

@@ -113,10 +113,31 @@ void UndoLastMove(GameState& state) {
   UpdateBoardAfterMove(state, mover);
 }
 
+void UndoTrialMove(GameState& state, int removalDepth) {
+  const Cell move = state.MoveList[state.MoveCount--];
+  if (move == Pass) return;
+
+  const Colour mover = state.Board[move];
+  ClearPoint(state, move);
+  for (const Cell neighbour : Neighbours(move)) {
+    if (IsEmpty(state, neighbour)) state.ChainMap[neighbour] = NoMark;
+  }
+  for (; state.RemovalStack.size() > removalDepth; state.RemovalStack.pop_back()) {
+    state.Board[state.RemovalStack.back()] = Other(mover);
+    --state.PrisonersTakenBy(mover);
+  }
+}
+
 void UpdateBoardAfterMove(GameState& state, Colour next) {
   if (state.LastMove() != Pass) CaptureAround(state, state.LastMove(), next);
   NumberChains(state);
   MarkSuicidePoints(state, next);
+}
+
+Cell FindKoPoint(const GameState& state) {
+  if (state.LastMove() == Pass) return NoPoint;
+  return FirstOf(Neighbours(state.LastMove()),
+                 [&](Cell cell) { return state.ChainMap[cell] == KoBan; });
 }
 
 void ClearPointMarks(GameState& state) {

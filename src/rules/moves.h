@@ -24,9 +24,16 @@ void PlayMove(GameState& state, Colour colour, Cell move);
 // Undoes the last real move, which must exist. Captured stones return, and so does a ko ban.
 void UndoLastMove(GameState& state);
 
+// Undoes the look-ahead's last move and the captures above `removalDepth`. Chain numbers and
+// liberty counts stay out of date until the next move.
+void UndoTrialMove(GameState& state, int removalDepth);
+
 // Captures what the last move has taken, numbers the chains, counts their liberties and marks the
 // points that are forbidden to `next`, the side now to move.
 void UpdateBoardAfterMove(GameState& state, Colour next);
+
+// The point that the last move has just made a ko; else `NoPoint`.
+Cell FindKoPoint(const GameState& state);
 
 // Removes the marks from the empty points that touch a stone.
 void ClearPointMarks(GameState& state);

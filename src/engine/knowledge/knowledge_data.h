@@ -1,13 +1,26 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <iosfwd>
+
+#include "engine/knowledge/file_formats.h"
+#include "engine/knowledge/record_table.h"
 
 namespace marlowin {
 
 // The records of the knowledge files, ready for matching. A fresh one holds none.
 class KnowledgeData {
  public:
-  KnowledgeData() {}
+  // Replaces the records of one file with those in `text`.
+  void Read(knowledge::File file, std::istream& text);
+
+  const knowledge::RecordTable& operator[](knowledge::File file) const {
+    return tables_[static_cast<int>(file)];
+  }
+
+ private:
+  std::array<knowledge::RecordTable, knowledge::FileFormats.size()> tables_{};
 };
 
 // A game between two people needs only the eye shapes.

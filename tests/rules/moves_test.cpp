@@ -23,7 +23,7 @@ TEST(Moves, CaptureAndKo) {
       {"a ko in the corner", "O * O / X O", "A9", 1, true},
       {"the capturer has another liberty", ". X O / X O * . / . X O", "B8", 1, false},
       {"the capturer joins a chain", ". X O O / X O * X O / . X O O", "B8", 1, false},
-      {"two lone stones", ". X O X / X O * O X / . X O X", "B8", 2, false},
+      {"two lone stones", ". X O X / X O * O / . X O", "B8", 2, false},
       {"a chain of two", "O O * O / X X O", "A9", 2, false},
   };
   for (const auto& [name, text, taken, prisoners, isKo] : cases) {
@@ -79,7 +79,8 @@ TEST(Moves, EveryTakeBackRestoresBoardKoAndPrisoners) {
     std::vector<GameState> history(1);
     GameState state;
     while (state.MoveCount < 160) {
-      PlayMove(state, ColourToMove(state), random.Below(20) == 0 ? Pass : ChooseRandomMove(state, random));
+      PlayMove(state, ColourToMove(state),
+               random.Below(20) == 0 ? Pass : ChooseRandomMove(state, random));
       history.push_back(state);
     }
     while (state.MoveCount > 0) {

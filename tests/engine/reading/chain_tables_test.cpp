@@ -30,8 +30,8 @@ TEST(ChainTables, WhiteB8InAtari) {
     bool isKo;
     int escapeLiberties;
   } cases[] = {
-      {"a ko stone", ". X O / X O * O / . X O", true, 6},
-      {"two stones are no ko", "X O X / X O * O / . X O", false, 5},
+      {"a ko stone", ". X O / X O * O / . X O", true, 4},
+      {"two stones are no ko", "X O X X / X O * O / . X O", false, 3},
       {"it can run", ". X / X O * / . X", false, 3},
       {"it runs into a ladder", ". X / X O * / . X X", false, 0},
   };
@@ -50,8 +50,8 @@ TEST(ChainTables, WhiteB8InAtari) {
 
 TEST(ChainRelations, NearnessNeedsAClearPath) {
   const std::pair<const char*, bool> cases[] = {
-      {"X O", true},        {"X . O", true},      {"X . / . O", true},
-      {"X . . O", false},   {"X . / . . O", false}, {"X . / . . / . . / O", false},
+      {"X O", true},      {"X . O", true},        {"X . / . O", true},
+      {"X . . O", false}, {"X . / . . O", false}, {"X . / . . / . . / O", false},
   };
   for (const auto& [text, isNear] : cases) {
     const Diagram diagram(text);

@@ -127,6 +127,11 @@ class Point {
   Colour own_;
 };
 
+// One of the two points holds a stone of `colour`, and the other is empty.
+constexpr bool AreStoneAndSpace(Colour colour, const Point& first, const Point& second) {
+  return first.Content() + second.Content() == colour;
+}
+
 // One of a shape's points: `dx` to the right of its origin and `dy` below it.
 struct Offset {
   int dx;
@@ -255,6 +260,16 @@ class Shape : public Point {
 // lower left, H the upper right, R2 the lower right; D, R3, R1 and A are the same four transposed.
 constexpr Shape Corner(const GameState& state, Orientation orientation, Colour own) {
   return Shape(state, Transform(FirstPoint, orientation), own).Copy(orientation);
+}
+
+// What `find` answers for the first of these corners in which it finds a point.
+template <class Find>
+constexpr Cell FirstFoundInCorners(const GameState& state, Colour own, CopyList corners,
+                                   Find find) {
+  for (const Orientation orientation : corners) {
+    if (const Cell found = find(Corner(state, orientation, own)); found != NoPoint) return found;
+  }
+  return NoPoint;
 }
 
 }  // namespace marlowin

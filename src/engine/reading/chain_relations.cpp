@@ -97,6 +97,19 @@ ChainId FindCapturableNeighbour(const GameState& state, Colour colour, ChainId c
   return 0;
 }
 
+Cell FindNeighbourAtariLiberty(const GameState& state, ChainId first, ChainId second) {
+  const auto canBeTaken = [](const Point& next) {
+    return next.InAtari() && next.AtariLiberty().IsFree();
+  };
+  for (const Cell cell : StonesNewestFirst(state)) {
+    const Shape stone(state, cell);
+    if (stone.Chain() != first && stone.Chain() != second) continue;
+    const Cell capture = stone.At(FirstOf(stone.Neighbours(), canBeTaken)).AtariLiberty();
+    if (capture != NoPoint && CountEmptyNeighbours(state, capture) > 0) return capture;
+  }
+  return NoPoint;
+}
+
 Cell FindAtariOnTwoLibertyNeighbour(const GameState& state, Colour attacker, Colour victim,
                                     ChainId chain) {
   const auto fits = [&](const Shape& at) {

@@ -23,6 +23,9 @@ bool HasNoWeakNeighbourChainExcept(const GameState& state, Colour colour, ChainI
 // An adjacent chain of `colour` in atari that can be taken without snap-back or ko ban; else 0.
 ChainId FindCapturableNeighbour(const GameState& state, Colour colour, ChainId chain);
 
+// A free point that captures a neighbour of either chain, and has an empty point next to it.
+Cell FindNeighbourAtariLiberty(const GameState& state, ChainId first, ChainId second);
+
 // A free liberty of `chain` where `attacker` is not in atari, and gives atari to a stone of
 // `victim` that lies diagonally from the chain.
 Cell FindAtariOnTwoLibertyNeighbour(const GameState& state, Colour attacker, Colour victim,

@@ -65,6 +65,12 @@ constexpr bool HasEnclosedEmptyNeighbour(const Position& position, Colour colour
   });
 }
 
+// `colour` holds enough of the point's diagonals to make an opposing eye there false.
+constexpr bool IsPointOnOwnDiagonals(const Position& position, Colour colour, Cell point) {
+  const auto isHeld = [&](Cell cell) { return position.Board[cell] == colour; };
+  return CountOf(Diagonals(point), isHeld) >= (LineNumber(point) == 1 ? 1 : 2);
+}
+
 // For two points on a diagonal: an empty point next to both, the one in `first`'s column first.
 constexpr Cell FindCommonNeighbour(const Position& position, Cell first, Cell second) {
   const int dx = CellX(second) - CellX(first);

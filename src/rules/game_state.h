@@ -128,6 +128,9 @@ struct ChainTactics {
 inline constexpr int KoInAtari = 1;
 inline constexpr int KoOnEyeDiagonal = 5;
 
+// In `EyeCaptureMark`: the chain holds the diagonal that a one-point eye still needs.
+inline constexpr int CaptureMakesEyeReal = 2;
+
 // The analysis's verdict on points and groups.
 struct Judgement {
   CellMap<int> PointStatus = FramedMap(NoStatus, OffBoardStatus);  // See status_codes.h.

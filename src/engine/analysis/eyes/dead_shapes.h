@@ -7,9 +7,9 @@
 namespace marlowin::eyes {
 
 // These three look at the stones round `stone`, and not at the size of its chain.
-bool HasSquareOrPyramidFour(const Position& position, Cell stone);
-bool HasCrossedOrBulkyFive(const Position& position, Cell stone);
-bool HasRabbitySix(const Position& position, Cell stone);
+bool HasSquareOrPyramidFour(const GameState& state, Cell stone);
+bool HasCrossedOrBulkyFive(const GameState& state, Cell stone);
+bool HasRabbitySix(const GameState& state, Cell stone);
 
 // The chain has three to six stones in a dead shape, and liberties enough to hold the space round
 // it. Where the surrounding side has yet to close that space, the sealing points are marked.

@@ -62,12 +62,6 @@ bool CanBlockAgain(GameState& state, Colour defender, Cell stone, Cell spare) {
          (canBlockSecond && IsCaughtAfterExchange(state, defender, second, first, spare));
 }
 
-// After the block, the chain is caught whichever of the two exits it tries.
-bool IsCaughtEitherWay(GameState& state, Colour defender, Cell block, Cell first, Cell second) {
-  return IsCaughtAfterExchange(state, defender, block, first, second) &&
-         IsCaughtAfterExchange(state, defender, block, second, first);
-}
-
 }  // namespace
 
 bool IsCaughtInNet(GameState& state, Colour defender, Cell stone, Cell first, Cell second) {
@@ -100,6 +94,11 @@ bool IsCaughtAfterExchange(GameState& state, Colour defender, Cell block, Cell p
     default:
       return false;
   }
+}
+
+bool IsCaughtEitherWay(GameState& state, Colour defender, Cell block, Cell first, Cell second) {
+  return IsCaughtAfterExchange(state, defender, block, first, second) &&
+         IsCaughtAfterExchange(state, defender, block, second, first);
 }
 
 bool IsThreeLibertyChainCaught(GameState& state, Colour defender, Cell stone) {

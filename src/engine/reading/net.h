@@ -13,6 +13,9 @@ bool IsCaughtInNet(GameState& state, Colour defender, Cell stone, Cell first, Ce
 // help from its liberty `spare`. False unless all three points are empty.
 bool IsCaughtAfterExchange(GameState& state, Colour defender, Cell block, Cell push, Cell spare);
 
+// After the block, the chain is caught whichever of the two exits it tries.
+bool IsCaughtEitherWay(GameState& state, Colour defender, Cell block, Cell first, Cell second);
+
 // The three-liberty chain through `stone` is caught by a block on one of its liberties.
 bool IsThreeLibertyChainCaught(GameState& state, Colour defender, Cell stone);
 

@@ -71,6 +71,22 @@ constexpr bool IsPointOnOwnDiagonals(const Position& position, Colour colour, Ce
   return CountOf(Diagonals(point), isHeld) >= (LineNumber(point) == 1 ? 1 : 2);
 }
 
+// The empty points within a stone's reach: next to it, then on the diagonals that it gets to
+// through two empty points.
+constexpr FixedList<Cell, 8> PointsInReach(const Position& position, Cell stone) {
+  FixedList<Cell, 8> points;
+  for (const Cell cell : Neighbours(stone)) {
+    if (IsEmpty(position, cell)) points.push_back(cell);
+  }
+  if (points.size() < 2) return points;
+  for (const Cell beside : {stone + West, stone + East}) {
+    for (const int step : {North, South}) {
+      if (AreEmpty(position, beside, stone + step, beside + step)) points.push_back(beside + step);
+    }
+  }
+  return points;
+}
+
 // For two points on a diagonal: an empty point next to both, the one in `first`'s column first.
 constexpr Cell FindCommonNeighbour(const Position& position, Cell first, Cell second) {
   const int dx = CellX(second) - CellX(first);

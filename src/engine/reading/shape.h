@@ -166,6 +166,8 @@ class Shape : public Point {
   constexpr bool AreEmpty(Offsets offsets) const { return AllHold(Empty, offsets); }
   constexpr bool AreOwn(Offsets offsets) const { return AllHold(Own(), offsets); }
   constexpr bool AreOther(Offsets offsets) const { return AllHold(Other(), offsets); }
+  constexpr bool AnyOwn(Offsets offsets) const { return AnyHolds(Own(), offsets); }
+  constexpr bool AnyOther(Offsets offsets) const { return AnyHolds(Other(), offsets); }
   constexpr bool AreFree(Offsets offsets) const {
     for (const Offset offset : offsets) {
       if (!(*this)(offset).IsFree()) return false;
@@ -251,6 +253,13 @@ class Shape : public Point {
       if (!(*this)(offset).Holds(colour)) return false;
     }
     return true;
+  }
+
+  constexpr bool AnyHolds(Colour colour, Offsets offsets) const {
+    for (const Offset offset : offsets) {
+      if ((*this)(offset).Holds(colour)) return true;
+    }
+    return false;
   }
 
   Strides strides_;

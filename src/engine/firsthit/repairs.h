@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/shapes/anchor.h"
+
+// Weaknesses that come to matter as the last outside liberties are filled.
+
+namespace marlowin::firsthit {
+
+Cell FindDoubleThreatOnChain(GameState& state, Colour colour, Cell point);
+Cell FindCuttingLibertyMove(const Point& stone);
+Cell ConnectBeforeCut(const Anchor& anchor);
+Cell ConnectInsideTerritory(const Anchor& anchor);
+Cell PrepareToFillLiberty(const Anchor& anchor);
+
+}  // namespace marlowin::firsthit

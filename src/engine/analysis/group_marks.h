@@ -24,6 +24,20 @@ constexpr bool IsEnclosedAndDying(int status) {
   return IsEnclosed(status) && EyeDigit(status) < EyeAndAHalf;
 }
 
+// The mark that all stones of `colour` next to `stones` carry; `NoStatus` when they differ.
+template <class Cells>
+constexpr int FindEnclosingGroup(const GameState& state, Colour colour, const Cells& stones) {
+  int mark = NoStatus;
+  for (const Cell stone : stones) {
+    for (const Cell cell : Neighbours(stone)) {
+      if (state.Board[cell] != colour) continue;
+      if (mark != NoStatus && state.PointStatus[cell] != mark) return NoStatus;
+      mark = state.PointStatus[cell];
+    }
+  }
+  return mark;
+}
+
 void RelabelGroup(GameState& state, int oldMark, int newMark);
 
 // The value may be negative. The eye digit stays between 0 and `MaxEyeDigit`.

@@ -1,15 +1,23 @@
 #pragma once
 
+#include "engine/reading/shape.h"
 #include "rules/game_state.h"
 
 // Small questions about one point or one stone, which several stages of the analysis ask.
 
 namespace marlowin::analysis {
 
+// What a rule answers that proposes one move.
+constexpr Cell MoveIf(bool fits, Cell move) { return fits ? move : NoPoint; }
+
 // While the eyes are judged, `ScratchMap` marks the enclosed chains that have neither an eye nor
 // a capture in sight. Their stones are no threat to an eye.
 constexpr bool IsUnsupported(const GameState& state, Cell stone) {
   return state.ScratchMap[stone] != 0;
+}
+
+constexpr bool IsLiveOpponent(const Point& stone) {
+  return stone.IsOther() && !IsUnsupported(stone.State(), stone);
 }
 
 // A stone of `colour` on `point` would ruin an opposing chain next to it.

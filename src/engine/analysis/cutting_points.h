@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/reading/shape.h"
+#include "rules/game_state.h"
+
+// The close links: diagonal, one-point jump and knight's move. A key point in the gap of one says
+// that it can be cut, and groups are not joined across it.
+
+namespace marlowin::analysis {
+
+// The gaps next to two-liberty chains that cannot be defended from outside.
+void MarkJumpGapPoints(GameState& state);
+
+// Claims what the close links of `stone` shelter, and marks those that can be cut.
+void MarkCloseLinks(GameState& state, const Shape& stone);
+
+// In atari, and to be taken without a ko or a snap-back.
+constexpr bool IsInPlainAtari(const Point& stone) {
+  return stone.InAtari() && !stone.IsKoStone() && stone.CaptureBackLink() == 0;
+}
+
+// One of the two points holds a friendly stone, and the other is empty.
+constexpr bool IsHalfWall(const Point& first, const Point& second) {
+  return (first.IsOwn() && second.IsEmpty()) || (first.IsEmpty() && second.IsOwn());
+}
+
+// The jump to (2, 0) is part of a tiger's mouth that the opponent can push into.
+constexpr bool IsJumpAtInfluenceEdge(const Shape& at) {
+  const auto isEdge = [&](int dx, int dy) { return at(dx, dy).KeyPoint() == key::InfluenceEdge; };
+  const auto hasEdgeBeside = [&](int dy) {
+    return at(1, dy).IsOwn() && (isEdge(0, dy) || isEdge(2, dy));
+  };
+  return isEdge(1, 0) || hasEdgeBeside(-1) || hasEdgeBeside(1);
+}
+
+}  // namespace marlowin::analysis

@@ -1,0 +1,67 @@
+#include "game/board_picture.h"
+
+#include "game/game.h"
+#include "rules/walks.h"
+
+namespace marlowin {
+namespace {
+
+// A point that was played twice shows the later number. The last move shows none.
+void AddMoveNumbers(const GameState& state, BoardPicture& picture) {
+  for (int move = 1; move <= state.MoveCount; ++move) {
+    const Cell point = state.MoveList[move];
+    if (IsStone(state.Board[point])) picture[point].moveNumber = move < state.MoveCount ? move : 0;
+  }
+}
+
+Verdict VerdictOnStone(int status) {
+  if (IsDead(status)) return Verdict::Dead;
+  if (IsEnclosed(status) && EyeDigit(status) < EyeAndAHalf) return Verdict::Unsettled;
+  return Verdict::None;
+}
+
+Verdict VerdictOnEmptyPoint(int status) {
+  switch (status) {
+    case BlackTerritory:
+      return Verdict::BlackPoint;
+    case WhiteTerritory:
+      return Verdict::WhitePoint;
+    case BlackSide:
+      return Verdict::BlackInfluence;
+    case WhiteSide:
+      return Verdict::WhiteInfluence;
+    default:
+      return Verdict::None;
+  }
+}
+
+// A chain lives or dies as one, so the verdict on one of its stones is shown on all of them.
+void AddVerdicts(const GameState& state, BoardPicture& picture) {
+  for (const Cell stone : StonesNewestFirst(state)) {
+    const Verdict verdict = VerdictOnStone(state.PointStatus[stone]);
+    if (verdict == Verdict::None || picture[stone].verdict != Verdict::None) continue;
+    for (const Cell member : ConnectedStones(state, stone)) picture[member].verdict = verdict;
+  }
+  for (const Cell point : BoardPoints) {
+    if (IsEmpty(state, point))
+      picture[point].verdict = VerdictOnEmptyPoint(state.PointStatus[point]);
+  }
+}
+
+}  // namespace
+
+BoardPicture ComposeBoardPicture(const Game& game) {
+  const GameState& state = game.state;
+  BoardPicture picture{};
+  for (const Cell point : BoardPoints) picture[point].stone = state.Board[point];
+
+  if (game.ShowMoveNumbers) AddMoveNumbers(state, picture);
+  if (ShowsJudgement(game.phase)) AddVerdicts(state, picture);
+  if (TakesPoints(game.phase) || game.phase == Phase::Thinking) {
+    picture[state.LastMove()].isLastMove = IsStone(state.Board[state.LastMove()]);
+    picture[game.cursor].hasCursor = game.cursorShown;
+  }
+  return picture;
+}
+
+}  // namespace marlowin

@@ -49,7 +49,7 @@ void JudgeLifeAndDeath(GameState& state, const KnowledgeData& knowledge) {
   JudgeEnclosedChainShapes(state);
   eyes::CreditDeadStoneEyes(state);
   RestoreEndangeredEyePoints(state);
-  for (const Colour colour : {Black, White}) eyes::CreditCornerBlockEye(state, colour);
+  for (const Colour owner : {White, Black}) eyes::CreditCornerBlockEye(state, owner);
   for (const Colour colour : {Black, White}) CorrectCornerStatus(state, colour);
   ConnectWeakGroups(state, WeakGroupPass::Second);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/analysis/eyes/space_judges.h"
 #include "engine/knowledge/eye_shapes.h"
+#include "engine/reading/neighbours.h"
 
 namespace marlowin::eyes {
 namespace {
@@ -56,12 +57,8 @@ void EvaluateEyeSpace(GameState& state, const KnowledgeData& knowledge, Cell sto
 
 void RestoreEvaluatedRegions(GameState& state) {
   for (const Cell stone : StonesNewestFirst(state)) {
-    const Colour owner = state.Board[stone];
-    for (const Cell point : Neighbours(stone)) RefillEyeRegion(state, point, owner);
-    for (const Shape& diagonal : DiagonalViews(Shape(state, stone))) {
-      if (InSpace(diagonal) && BothHold(Inside(diagonal), Empty)) {
-        RefillEyeRegion(state, diagonal, owner);
-      }
+    for (const Cell point : PointsInReach(state, stone)) {
+      RefillEyeRegion(state, point, state.Board[stone]);
     }
   }
 }

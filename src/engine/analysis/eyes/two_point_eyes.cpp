@@ -20,7 +20,7 @@ struct PairEnd : SpaceEnd {
   bool isInKo = false;  // The same, but that move takes a stone which can be taken back.
 };
 
-// The opponent has taken two of the three points round `gap`'s way out, or one beside the edge.
+// The opponent has two of the three points round the one in front of `gap`; beside the edge, one.
 bool IsNarrowed(const Shape& gap) {
   const PointPair flanks = Beside(gap, 1);
   const Point ahead = gap(2, 0);

@@ -12,12 +12,17 @@
 
 namespace marlowin::test {
 
-// Brings a position to where the shape rules meet it, without knowledge files, and with nothing
-// posted yet.
-inline void PrepareNode(GameState& state) {
+// Brings a position to where the chain tactics meet it, without knowledge files.
+inline void AnalyseNode(GameState& state) {
   static const KnowledgeData noKnowledge;
   MarkEnginePoints(state, state.MoverColour());
   AnalysePosition(state, noKnowledge);
+}
+
+// Brings a position to where the shape rules meet it, without knowledge files, and with nothing
+// posted yet.
+inline void PrepareNode(GameState& state) {
+  AnalyseNode(state);
   PostChainTactics(state);
   state.Candidates.clear();
   state.ReasonLog.clear();

@@ -14,8 +14,8 @@ bool IsIdleCapture(const Shape& at) {
     return point.IsOffBoard() || (point.IsOwn() && IsEnclosedWithFewerThan(TwoEyes, point));
   };
   return at(1, 0).IsOther(libs == 1) && at(1, 0).Size() < 3 &&
-         (at(2, -1).IsOther() || at(2, 1).IsOther() || at(0, -1).IsOther() || at(0, 1).IsOther()) &&
-         isDoomedOrEdge(at(1, -1)) && isDoomedOrEdge(at(1, 1));
+         at.AnyOther({{2, -1}, {2, 1}, {0, -1}, {0, 1}}) && isDoomedOrEdge(at(1, -1)) &&
+         isDoomedOrEdge(at(1, 1));
 }
 
 bool KoStoneSplitsNoWeakUnit(const Point& stone) {

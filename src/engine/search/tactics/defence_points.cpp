@@ -78,7 +78,7 @@ Cell FindExtensionBesideWeakStone(const Point& liberty) {
   if (liberty.Line() == 1) return NoPoint;
   for (const Shape at : AllViews(liberty)) {
     if (at(1, 1).IsOther(libs == 2) && at(1, 1).IsSound() && at(1, 0).IsFree() &&
-        at.AreEmpty({{2, -1}, {2, 0}, {2, 1}}) && !at(3, 0).IsOther() && !at(3, 1).IsOther()) {
+        at.AreEmpty({{2, -1}, {2, 0}, {2, 1}}) && !at.AnyOther({{3, 0}, {3, 1}})) {
       return liberty.LibertiesIfOther() < 3 ? at(1, 0) : NoPoint;
     }
   }
@@ -116,8 +116,7 @@ bool IsCounterThreatExtension(const Point& liberty) {
 
 bool AreLibertiesOnOpenSecondLine(const Point& first, const Point& second) {
   const auto isOpen = [](const Shape& at) {
-    return at.X() == SecondLine && at.AreEmpty({{0, -1}, {0, 1}}) && !at(0, -2).IsOwn() &&
-           !at(0, 2).IsOwn();
+    return at.X() == SecondLine && at.AreEmpty({{0, -1}, {0, 1}}) && !at.AnyOwn({{0, -2}, {0, 2}});
   };
   return AreOrthogonalNeighbours(first, second) && AnyOf(Sides(first), isOpen) &&
          AnyOf(Sides(second), isOpen);

@@ -71,8 +71,8 @@ void BlockSecondLine(const Anchor& last) {
 void BlockWeakStone(const Anchor& last) {
   if (last.Liberties() < 3 || last.Rating() == 0) return;
   for (const Shape at : AllViews(last)) {
-    if (at.Y() == SecondLine && at(1, 0).IsFree() && at(1, -1).IsEmpty() && !at(2, -1).IsOwn() &&
-        !at(2, 0).IsOwn() && !at(2, 1).IsOwn() &&
+    if (at.Y() == SecondLine && at(1, 0).IsFree() && at(1, -1).IsEmpty() &&
+        !at.AnyOwn({{2, -1}, {2, 0}, {2, 1}}) &&
         (at(0, 1).IsSoundOther() || at(1, 1).IsSoundOther())) {
       last.Post(at(1, 0), last.GroupSize(), reason::BlockWeakStone);
       return;

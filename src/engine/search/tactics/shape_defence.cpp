@@ -94,8 +94,8 @@ Cell FindTigersMouth(const Point& chain, const Point& liberty) {
 Cell FindCoveredExtension(const Point& chain, const Point& liberty) {
   if (liberty.KeyPoint() == liberty.State().OwnKeyMark()) return NoPoint;
   const auto isCovered = [&](const Shape& at) {
-    return at(1, 0).IsEmpty() && at(0, 1).SharesChainWith(chain) && !at(0, -1).IsOther() &&
-           !at(1, -1).IsOther() && (at(0, -1).IsOwn() || at(1, -1).IsOwn());
+    return at(1, 0).IsEmpty() && at(0, 1).SharesChainWith(chain) &&
+           !at.AnyOther({{0, -1}, {1, -1}}) && at.AnyOwn({{0, -1}, {1, -1}});
   };
   for (const Shape at : Shape(liberty).Copies(R2, H, V, I)) {
     if (at(1, 1).IsFree() && (at(2, 1).IsEmpty() || at(1, 2).IsEmpty()) && at.X() < FarSecondLine &&
@@ -156,7 +156,7 @@ Cell FindOpenExtensionBeside(const Point& chain, const Point& liberty) {
   };
   for (const Shape at : Sides(liberty)) {
     if (at(1, 0).IsFree() && !at(1, 0).IsTerritory() && isClear(at) && isClear(at.FlipY()) &&
-        (at(1, -1).IsOther() || at(1, 1).IsOther()) && at(1, 0).LibertiesIfOwn() > 2) {
+        at.AnyOther({{1, -1}, {1, 1}}) && at(1, 0).LibertiesIfOwn() > 2) {
       return at(1, 0);
     }
   }

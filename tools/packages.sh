@@ -1,7 +1,7 @@
 # The Debian packages that Marlowin needs. Sourced by ./run and .ci/run.
 
 game_packages=(g++ cmake ninja-build libgtest-dev libgl-dev fonts-liberation
-  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins)
+  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins xdg-utils)
 test_packages=(xvfb xauth)
 lint_packages=(git clang-format clang-tidy)
 

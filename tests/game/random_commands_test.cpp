@@ -123,9 +123,10 @@ TEST_F(RandomCommands, TheViewAlwaysAgreesWithTheRecord) {
 
   int stops = 0;
   view.duringThinking = [&] {
-    if (random.Below(20) > 0) return;
+    if (random.Below(4) > 0) return;
     const BoardPicture before = view.picture;
     GiveCommand();
+    if (random.Below(40) == 0) GoBack(game);
     EXPECT_EQ(view.picture, before) << "trial stones must not be seen";
     stops += game.StopRequest == Stop::Back ? 1 : 0;
   };

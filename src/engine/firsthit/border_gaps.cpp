@@ -7,42 +7,41 @@
 namespace marlowin::firsthit {
 namespace {
 
-// The three shapes of `GuardJumpThatFailsToHold`.
-
+// A jump from the middle of a wall, in which two opposing stones could not be stopped.
 //   O @ O
 //   . * a      The owner plays a.
 //   t O X
 Cell GuardJumpFromWall(const Anchor& anchor) {
+  const auto fits = [&](const Shape& at) {
+    return at.AreOwn({{1, 0}, {-1, 0}, {0, 2}}) && at.AreFree({{0, 1}, {-1, 1}, {1, 1}}) &&
+           at(-1, 2).IsTerritory() && IsStrongOther(at(1, 2)) && !at(2, 1).IsOther(libs < 3) &&
+           at(-1, 1).LibertiesIfOther() > 2 && at(-1, 2).LibertiesIfOther() > 2 &&
+           at(1, 1).LibertiesIfOwn() == 3 &&
+           IsCapturedAfterTwoOpponentStones(anchor.State(), at.Own(), at(1, 1), at(0, 1),
+                                            at(-1, 1));
+  };
   return FirstFitBySide(anchor, {I, H, V, R2, D, R3, R1, A}, {.owner = {1, 1}, .opponent = {0, 1}},
-                        [&](const Shape& at) {
-                          return at.AreOwn({{1, 0}, {-1, 0}, {0, 2}}) &&
-                                 at.AreFree({{0, 1}, {-1, 1}, {1, 1}}) && at(-1, 2).IsTerritory() &&
-                                 IsStrongOther(at(1, 2)) && !at(2, 1).IsOther(libs < 3) &&
-                                 at(-1, 1).LibertiesIfOther() > 2 &&
-                                 at(-1, 2).LibertiesIfOther() > 2 &&
-                                 at(1, 1).LibertiesIfOwn() == 3 &&
-                                 IsCapturedAfterTwoOpponentStones(anchor.State(), at.Own(),
-                                                                  at(1, 1), at(0, 1), at(-1, 1));
-                        });
+                        fits);
 }
 
+// A jump from a pair that would be caught after a push at a and the wedge.
 //   . . t
 //   @ * O      The owner plays a.
 //   O a X
 Cell GuardJumpFromPair(const Anchor& anchor) {
+  const auto fits = [&](const Shape& at) {
+    return at.AreOwn({{2, 0}, {0, 1}}) && at.AreFree({{1, 0}, {1, -1}, {1, 1}}) &&
+           at(2, -1).IsTerritory() && at(0, -1).IsEmpty() && IsStrongOther(at(2, 1)) &&
+           !at(1, 2).IsOther(libs < 3) && at(1, -1).LibertiesIfOther() > 3 &&
+           at(2, -1).LibertiesIfOther() > 2 && at(1, 1).LibertiesIfOwn() == 3 &&
+           IsChainCapturedAfterThreeStones(anchor.State(), at.Own(), at(1, 1), at(1, -1), at(1, 0),
+                                           at);
+  };
   return FirstFitBySide(anchor, {I, V, H, R2, D, R1, R3, A}, {.owner = {1, 1}, .opponent = {1, 0}},
-                        [&](const Shape& at) {
-                          return at.AreOwn({{2, 0}, {0, 1}}) &&
-                                 at.AreFree({{1, 0}, {1, -1}, {1, 1}}) && at(2, -1).IsTerritory() &&
-                                 at(0, -1).IsEmpty() && IsStrongOther(at(2, 1)) &&
-                                 !at(1, 2).IsOther(libs < 3) && at(1, -1).LibertiesIfOther() > 3 &&
-                                 at(2, -1).LibertiesIfOther() > 2 &&
-                                 at(1, 1).LibertiesIfOwn() == 3 &&
-                                 IsChainCapturedAfterThreeStones(anchor.State(), at.Own(), at(1, 1),
-                                                                 at(1, -1), at(1, 0), at);
-                        });
+                        fits);
 }
 
+// A jump from a pressed chain that would be caught after the wedge and a connection at a.
 //   X a .
 //   @ * O      The owner plays a, if a stone there has room.
 //   . . t
@@ -57,12 +56,12 @@ Cell GuardJumpFromPressedStone(const Anchor& anchor) {
     if (!fits) return NoPoint;
 
     const int room = mouth.LibertiesIfOwn();
-    const auto outerBlockFails = [&] {
+    const auto breaksThroughAnyway = [&] {
       return at(0, -1).Liberties() > 2 &&
              (at(0, 1).IsEmpty() ||
               (at(0, 1).IsOwn() && IsChainCapturedAfterExchange(state, at.Own(), gap, mouth, at)));
     };
-    if ((room > 2 && !outerBlockFails()) ||
+    if ((room > 2 && !breaksThroughAnyway()) ||
         !IsChainCapturedAfterThreeStones(state, at.Own(), gap, at(1, 1), mouth, at)) {
       return NoPoint;
     }
@@ -164,7 +163,7 @@ Cell FillPeepedJumpOnBorder(const Anchor& anchor) {
   return FirstFit(anchor, {I, D}, {1, 0}, [](const Shape& at) {
     const std::array alongside = {at(0, 1), at(0, -1), at(1, -1), at(1, 1), at(2, -1), at(2, 1)};
     return IsOpen(at(1, 0)) && at(2, 0).IsOwn() && at(1, -1).IsSound() && at(1, 1).IsSound() &&
-           CountAlone(at.Other(), {at(1, -1), at(1, 1)}) == 1 &&
+           AreStoneAndSpace(at.Other(), at(1, -1), at(1, 1)) &&
            AnyOf(alongside, [](const Point& point) { return point.IsTerritory(); });
   });
 }

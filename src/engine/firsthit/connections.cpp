@@ -68,14 +68,14 @@ Cell ConnectDiagonalWithAtari(const Anchor& anchor) {
 //   . . O a .
 Cell AnswerPushIntoMouth(const Anchor& anchor) {
   if (anchor.Liberties() != 3 || !anchor.IsSound()) return NoPoint;
-  return FirstFitBySide(
-      anchor, {I, V, H, R2, R1, D, A, R3}, {.owner = {0, 1}, .opponent = {-2, -1}},
-      [](const Shape& at) {
-        return at(-1, 0).IsOther(libs > 2) && at.AreOwn({{-1, -1}, {-3, -2}}) &&
-               at(-1, 1).IsOwn(libs < 4) && at.AreFree({{0, 1}, {0, -1}, {-2, -1}}) &&
-               at.AreEmpty({{0, 2}, {0, -2}, {1, -1}, {1, 1}, {-1, -2}, {-1, 2}, {1, 0}}) &&
-               at.AreEmpty({{-2, -2}, {-3, -1}, {-2, -3}});
-      });
+  const auto fits = [](const Shape& at) {
+    return at(-1, 0).IsOther(libs > 2) && at.AreOwn({{-1, -1}, {-3, -2}}) &&
+           at(-1, 1).IsOwn(libs < 4) && at.AreFree({{0, 1}, {0, -1}, {-2, -1}}) &&
+           at.AreEmpty({{0, 2}, {0, -2}, {1, -1}, {1, 1}, {-1, -2}, {-1, 2}, {1, 0}}) &&
+           at.AreEmpty({{-2, -2}, {-3, -1}, {-2, -3}});
+  };
+  return FirstFitBySide(anchor, {I, V, H, R2, R1, D, A, R3},
+                        {.owner = {0, 1}, .opponent = {-2, -1}}, fits);
 }
 
 // A chain of two liberties links up with a friend a knight's move away, by the hane at a if it can.
@@ -87,7 +87,7 @@ Cell LinkKnightsMove(const Anchor& anchor) {
   return anchor.FirstFound({I, V, H, R2, D, R1, R3, A}, [](const Shape& at) -> Cell {
     const bool fits = at(1, 0).IsOther() && (at(1, 0).IsActive() || at(1, 0).Liberties() > 2) &&
                       at(0, -1).IsFree() && at(0, -2).IsEmpty() && at(1, -2).IsOwn(libs > 1) &&
-                      !at(1, -1).IsOwn() && !at(-1, -2).IsOwn();
+                      !at.AnyOwn({{1, -1}, {-1, -2}});
     if (!fits) return NoPoint;
     const int cutterLiberties = at(0, -1).LibertiesIfOther();
     if (cutterLiberties < 2 || (at(1, -1).IsEmpty() && cutterLiberties > 2)) return NoPoint;

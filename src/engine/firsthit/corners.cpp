@@ -34,14 +34,11 @@ Cell BlockAtThreeThree(const Anchor& anchor) {
 
 // Takes the 3-3 point of a corner that is still empty.
 Cell TakeEmptyCorner(GameState& state) {
-  for (const Orientation corner : {I, V, H, R2}) {
-    const Shape at = Corner(state, corner, state.MoverColour());
-    if (at(2, 2).IsFree() && at.AreEmpty({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 1}, {2, 3}}) &&
-        at.AreEmpty({{2, 4}, {3, 1}, {3, 2}, {3, 3}, {4, 1}, {4, 2}})) {
-      return at(2, 2);
-    }
-  }
-  return NoPoint;
+  return FirstFoundInCorners(state, state.MoverColour(), {I, V, H, R2}, [](const Shape& at) {
+    const bool isEmpty = at.AreEmpty({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 1}, {2, 3}}) &&
+                         at.AreEmpty({{2, 4}, {3, 1}, {3, 2}, {3, 3}, {4, 1}, {4, 2}});
+    return isEmpty && at(2, 2).IsFree() ? at(2, 2) : NoPoint;
+  });
 }
 
 // A first-line stone has come up to the opponent's 2-2 stone. Either side takes the 1-2 point.
@@ -97,7 +94,7 @@ Cell ConnectTwoTwoStone(const Anchor& anchor) {
 Cell TakeOtherOneTwoPoint(const Anchor& anchor) {
   if (!anchor.IsSound()) return NoPoint;
   return FindInCorner(anchor, FirstLine, SecondLine, [](const Shape& at) {
-    const bool fits = at(1, -1).IsFree() && CountAlone(at.Other(), {at(0, -1), at(1, 0)}) == 1 &&
+    const bool fits = at(1, -1).IsFree() && AreStoneAndSpace(at.Other(), at(0, -1), at(1, 0)) &&
                       at(1, 0).IsSound();
     return fits ? at(1, -1) : NoPoint;
   });

@@ -2,6 +2,7 @@
 
 #include "engine/firsthit/terms.h"
 #include "engine/reading/sequences.h"
+#include "engine/shapes/ratings.h"
 
 namespace marlowin::firsthit {
 namespace {
@@ -94,8 +95,7 @@ Cell CrawlWithAtari(const Anchor& anchor) {
 //   |   O
 Cell AtariUnderSecondLineChain(const Anchor& anchor) {
   if (anchor.Liberties() != 2 || !IsSoundOpponents(anchor)) return NoPoint;
-  if (anchor.Line() != 2 || (anchor.State().MoveCount <= 10 && anchor.Rating() == 0))
-    return NoPoint;
+  if (anchor.Line() != 2 || (anchor.State().MoveCount <= 10 && !LacksEyes(anchor))) return NoPoint;
   const auto leadsToFriend = [](const Shape& at) {
     return at(0, 1).Status() > NeutralRegion && at(-1, 1).Status() > NeutralRegion &&
            at(0, 2).IsOwn();
@@ -112,7 +112,7 @@ Cell AtariUnderSecondLineChain(const Anchor& anchor) {
 //   | . @
 //   | * X
 Cell CatchWithHaneUnderneath(const Anchor& anchor) {
-  if (!IsSoundMovers(anchor)) return NoPoint;
+  if (!IsSoundMovers(anchor) || !StandsOn(anchor, SecondLine)) return NoPoint;
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {-1, 1}, [&](const Shape& at) {
     return at.X() == SecondLine && at(0, 1).IsOther(libs == 3) && at(0, 1).IsSound() &&
            at(0, -1).IsSoundOther() && at(-1, 0).IsEmpty() && at.AreFree({{-1, -1}, {-1, 1}}) &&

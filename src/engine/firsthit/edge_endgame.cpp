@@ -79,7 +79,7 @@ Cell FindBlockAgainstEdgeJump(GameState& state, const Shape& at) {
 //   | . .
 //   |   t
 Cell BlockFirstLineHane(const Anchor& anchor) {
-  if (!anchor.IsSound()) return NoPoint;
+  if (!anchor.IsSound() || !StandsOn(anchor, SecondLine)) return NoPoint;
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {-1, 0}, [](const Shape& at) {
     return at.X() == SecondLine && at(-1, 0).IsFree() && IsStrongOther(at(-1, -1)) &&
            at.AreEmpty({{0, 1}, {-1, 1}, {0, 2}, {-1, 2}}) && !at(1, 1).IsOwn() &&
@@ -142,8 +142,9 @@ Cell DescendBesideShortPair(const Anchor& anchor) {
 
 // Three stones on the second line have four liberties, and territory past their far end.
 Cell PlayUnderEndOfRow(const Anchor& anchor) {
-  if (anchor.Liberties() != 4 || !anchor.IsSound() || anchor.AtariNeighbour() != NoPoint)
+  if (anchor.Liberties() != 4 || !anchor.IsSound() || anchor.AtariNeighbour() != NoPoint) {
     return NoPoint;
+  }
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {-1, 0}, [](const Shape& at) {
     return at.X() == SecondLine && at(-1, 0).IsFree() && at.AreOwn({{0, -1}, {0, -2}}) &&
            at.AreEmpty({{-1, -1}, {-1, -2}}) &&

@@ -5,6 +5,7 @@
 namespace marlowin::firsthit {
 namespace {
 
+// Jumps along the edge beneath two opposing stones, the nearer of which has two liberties.
 //   | @ X
 //   | . .
 //   | * X
@@ -17,6 +18,7 @@ Cell JumpUnderTwoStones(const Anchor& anchor) {
   });
 }
 
+// Connects to a diagonal friend in the gap of an opposing knight's move, with liberties to spare.
 //   . O .
 //   @ * X
 //   X . t

@@ -43,6 +43,19 @@ Cell FindShapelyConnection(const Shape& jump) {
   return jump(1, 0);
 }
 
+// The stones of `colour` on the points; 0 unless all the others are empty.
+int CountAlone(Colour colour, std::initializer_list<Point> points) {
+  int count = 0;
+  for (const Point& point : points) {
+    if (point.Holds(colour)) {
+      ++count;
+    } else if (!point.IsEmpty()) {
+      return 0;
+    }
+  }
+  return count;
+}
+
 // The owner's stones are not next to the jump on this side, and an opposing wall stands beyond.
 bool IsFlankedByWall(const Shape& at) {
   const auto wallStones = [&](int dy) {
@@ -89,7 +102,7 @@ Cell ConnectJumpWithAtari(const Anchor& anchor) {
   if (!anchor.IsMovers()) return NoPoint;
   return FirstFit(anchor, {I, V, D, R1}, {1, 0}, [](const Shape& at) {
     return at(1, 1).IsOther(libs == 2) && at(1, 1).IsActive() && at(1, 0).IsFree() &&
-           at(2, 0).IsOwn() && !at(0, -1).IsOwn() && !at(1, -1).IsOwn() && !at(2, -1).IsOwn() &&
+           at(2, 0).IsOwn() && !at.AnyOwn({{0, -1}, {1, -1}, {2, -1}}) &&
            at(1, 0).LibertiesIfOther() > 1;
   });
 }
@@ -130,7 +143,7 @@ Cell MendOrSplitThinJump(const Anchor& anchor) {
 //   | . * X
 //   | . O .
 Cell FillSecondLineJump(const Anchor& anchor) {
-  if (!anchor.IsSound()) return NoPoint;
+  if (!anchor.IsSound() || !StandsOn(anchor, SecondLine)) return NoPoint;
   return FirstFit(anchor, {I, H, D, R3}, {0, 1}, [](const Shape& at) {
     return at.X() == SecondLine && at(0, 1).IsFree() && at(0, 2).IsOwn(libs > 1) &&
            at(-1, 1).IsEmpty() && (at(-1, 0).IsEmpty() || at(-1, 2).IsEmpty()) &&
@@ -142,7 +155,7 @@ Cell FillSecondLineJump(const Anchor& anchor) {
 //   | . . . X .
 //   | . . @ * O
 Cell FillJumpToCentre(const Anchor& anchor) {
-  if (anchor.Liberties() > 4 || !anchor.IsSound()) return NoPoint;
+  if (anchor.Liberties() > 4 || !anchor.IsSound() || !StandsOn(anchor, ThirdLine)) return NoPoint;
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {1, 0}, [](const Shape& at) {
     return at.X() == ThirdLine && at(1, 0).IsFree() && at(2, 0).IsOwn() &&
            at(1, -1).IsOther(libs > 2) &&
@@ -196,7 +209,7 @@ Cell GuardPressedJump(const Anchor& anchor) {
                       at.AreEmpty({{-1, 0}, {-1, 2}}) && at.AreFree({{0, 1}, {1, 1}}) &&
                       hasRoomBelow && at(1, 1).LibertiesIfOwn() < 3;
     if (!fits) return NoPoint;
-    return at.IsMovers() && !at(1, 2).IsOther() && !at(2, 2).IsOther() ? at(1, 1) : at(0, 1);
+    return at.IsMovers() && !at.AnyOther({{1, 2}, {2, 2}}) ? at(1, 1) : at(0, 1);
   });
 }
 

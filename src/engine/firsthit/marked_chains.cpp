@@ -84,8 +84,9 @@ Cell PlayPointOfAttack(const Anchor& anchor) {
 // A dead or weak chain lies against a group of the mover's that lacks eyes, and is not shut in by
 // that group alone. Starts to take it off.
 Cell TightenOnWeakChain(const Anchor& anchor) {
-  if (!anchor.IsOpponents(libs > 1) || !anchor.IsTroubled() || anchor.EnclosingGroup() != 0)
+  if (!anchor.IsOpponents(libs > 1) || !anchor.IsTroubled() || anchor.EnclosingGroup() != 0) {
     return NoPoint;
+  }
   const Point rival = FindEyelessNeighbour(anchor);
   if (rival == NoPoint || ChainHasUnflaggedAtariNeighbour(rival)) return NoPoint;
   return FindBestEscapeForWeakChain(anchor);

@@ -125,8 +125,8 @@ Cell ConnectOutside(const Anchor& anchor) {
 // A chain that is short of liberties extends outwards before it is forced to play inside.
 Cell ExtendOutside(const Anchor& anchor) {
   if (anchor.Liberties() > 3 || !IsSoundMovers(anchor)) return NoPoint;
-  return FirstFit(anchor, {I, H, D, R3}, {1, 0},
-                  [&](const Shape& at) { return NeedsOutsideExtension(anchor.State(), at); });
+  const auto fits = [&](const Shape& at) { return NeedsOutsideExtension(anchor.State(), at); };
+  return FirstFit(anchor, {I, H, D, R3}, {1, 0}, fits);
 }
 
 // The same, where the extension also takes a second diagonal of a point of opposing territory.

@@ -2,6 +2,7 @@
 
 #include "engine/firsthit/terms.h"
 #include "engine/reading/sequences.h"
+#include "engine/shapes/ratings.h"
 
 namespace marlowin::firsthit {
 
@@ -15,7 +16,7 @@ Cell HaneThatCannotBeCut(const Anchor& anchor) {
   const auto isOwnBorder = [&](const Point& point) {
     return point.KeyPoint() == state.OwnKeyMark();
   };
-  if (anchor.Rating() != 0 && AnyOf(anchor.Neighbours(), isOwnBorder)) return NoPoint;
+  if (LacksEyes(anchor) && AnyOf(anchor.Neighbours(), isOwnBorder)) return NoPoint;
 
   const auto fits = [](const Shape& at) {
     return at(0, -1).IsOther() && at(-2, 0).IsSoundOther() && at.AreFree({{-1, -1}, {-1, 0}});
@@ -79,8 +80,8 @@ Cell PlayAtHeadOfChain(const Anchor& anchor) {
   }
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {1, 0}, [](const Shape& at) {
     return at(-1, 0).IsOwn() && at(1, 0).IsFree() &&
-           at.AreEmpty({{2, 0}, {1, -1}, {1, 1}, {0, 1}, {-1, 1}}) && !at(0, 2).IsOwn() &&
-           !at(1, -2).IsOwn() && !at(2, -1).IsOwn() && !at(2, -2).IsOwn();
+           at.AreEmpty({{2, 0}, {1, -1}, {1, 1}, {0, 1}, {-1, 1}}) &&
+           !at.AnyOwn({{0, 2}, {1, -2}, {2, -1}, {2, -2}});
   });
 }
 
@@ -145,8 +146,8 @@ Cell PushThroughJump(const Anchor& anchor) {
   if (anchor.Liberties() < 3 || !IsSoundMovers(anchor)) return NoPoint;
   return FirstFit(anchor, {I, H, D, R3}, {1, 0}, [](const Shape& at) {
     return at.AreOther({{1, -1}, {1, 1}}) && (at(1, -1).IsSound() || at(1, 1).IsSound()) &&
-           at.AreFree({{1, 0}, {2, -1}, {2, 1}}) && at(2, 0).IsEmpty() && !at(3, 0).IsOther() &&
-           !at(3, -1).IsOther() && !at(3, 1).IsOther();
+           at.AreFree({{1, 0}, {2, -1}, {2, 1}}) && at(2, 0).IsEmpty() &&
+           !at.AnyOther({{3, 0}, {3, -1}, {3, 1}});
   });
 }
 

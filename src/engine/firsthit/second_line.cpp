@@ -18,11 +18,13 @@ bool IsBlockingStoneSafe(const Shape& at) {
 //   | . @ X
 //   | . * .
 Cell CrawlAlongSecondLine(const Anchor& anchor) {
-  if (anchor.Liberties() > 3 || !IsSoundMovers(anchor)) return NoPoint;
+  if (anchor.Liberties() > 3 || !IsSoundMovers(anchor) || !StandsOn(anchor, SecondLine)) {
+    return NoPoint;
+  }
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {0, 1}, [](const Shape& at) {
     return at.X() == SecondLine && at(1, 0).IsSoundOther() && at(1, 0).GroupSize() > 1 &&
            IsOpen(at(0, 1)) && at.AreEmpty({{-1, 0}, {-1, -1}, {-1, 1}, {0, 2}, {-1, 2}}) &&
-           (at.AreEmpty({{1, 1}, {1, 2}}) || CountAlone(at.Other(), {at(1, 1), at(1, 2)}) == 1);
+           (at.AreEmpty({{1, 1}, {1, 2}}) || AreStoneAndSpace(at.Other(), at(1, 1), at(1, 2)));
   });
 }
 
@@ -47,7 +49,7 @@ Cell HaneWithFriendBehind(const Anchor& anchor) {
 //   | . @ O
 //   | . * X
 Cell TurnUnderContactStone(const Anchor& anchor) {
-  if (anchor.Liberties() != 4 || !anchor.IsSound()) return NoPoint;
+  if (anchor.Liberties() != 4 || !anchor.IsSound() || !StandsOn(anchor, SecondLine)) return NoPoint;
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {0, 1}, [](const Shape& at) {
     return at.X() == SecondLine && at.AreOwn({{1, 0}, {2, -2}}) && at(2, -1).IsOwn(libs == 2) &&
            at(2, 0).Liberties() > 1 && at(1, 1).IsOther() && at(1, 1).GroupEyeDigit() != NoEye &&
@@ -123,15 +125,14 @@ Cell CrawlOrJumpUnderStone(const Anchor& anchor) {
 //   | t . O
 Cell GuardGapBehindHane(const Anchor& anchor) {
   if (anchor.Liberties() != 3 || !anchor.IsSound()) return NoPoint;
+  const auto fits = [](const Shape& at) {
+    return at.X() == SecondLine && at.AreOwn({{1, 0}, {1, 2}}) && at.AreFree({{-1, 0}, {1, 1}}) &&
+           at.AreEmpty({{-1, -1}, {-1, 1}, {0, 1}, {0, 2}}) && IsInside(at(-1, -2)) &&
+           IsInside(at(-1, 2)) && at(0, -1).IsSoundOther() && at(2, 1).IsOther(libs > 2) &&
+           at(0, 2).LibertiesIfOther() > 2;
+  };
   return FirstFitBySide(anchor, {I, V, H, R2, D, R1, R3, A}, {.owner = {1, 1}, .opponent = {-1, 0}},
-                        [](const Shape& at) {
-                          return at.X() == SecondLine && at.AreOwn({{1, 0}, {1, 2}}) &&
-                                 at.AreFree({{-1, 0}, {1, 1}}) &&
-                                 at.AreEmpty({{-1, -1}, {-1, 1}, {0, 1}, {0, 2}}) &&
-                                 IsInside(at(-1, -2)) && IsInside(at(-1, 2)) &&
-                                 at(0, -1).IsSoundOther() && at(2, 1).IsOther(libs > 2) &&
-                                 at(0, 2).LibertiesIfOther() > 2;
-                        });
+                        fits);
 }
 
 // The jump along the second line towards the territory under an opposing stone.
@@ -156,8 +157,9 @@ Cell JumpAlongSecondLine(const Anchor& anchor) {
 //     O c .
 //     X O
 Cell PlaceBehindHane(const Anchor& anchor) {
-  if (anchor.Liberties() != 3 || !anchor.IsSound() || anchor.AtariNeighbour() != NoPoint)
+  if (anchor.Liberties() != 3 || !anchor.IsSound() || anchor.AtariNeighbour() != NoPoint) {
     return NoPoint;
+  }
   return anchor.FirstFound({I, V, H, R2, D, R1, R3, A}, [&](const Shape& at) -> Cell {
     const bool fits = at.Y() == SecondLine && at.AreFree({{2, 0}, {0, -1}}) &&
                       at(2, 0).IsTerritory() &&
@@ -180,15 +182,15 @@ Cell PlaceBehindHane(const Anchor& anchor) {
 //   | . O X
 Cell GuardSmallEdgeSpace(const Anchor& anchor) {
   if (anchor.Liberties() != 3 || !anchor.IsSound()) return NoPoint;
-  return FirstFitBySide(
-      anchor, {I, V, H, R2, D, R1, R3, A}, {.owner = {-1, 0}, .opponent = {-1, 1}},
-      [](const Shape& at) {
-        return at.X() == SecondLine && at.AreFree({{-1, 0}, {-1, 1}}) &&
-               at.AreEmpty({{-1, -1}, {-1, -2}, {-1, 2}, {0, 1}, {0, 2}, {-1, 3}}) &&
-               at.AreOwn({{1, 0}, {1, 1}, {1, 2}, {0, 3}}) && at.AreOther({{0, -1}, {1, 3}}) &&
-               !at(0, -2).IsOwn() && IsBlockingStoneSafe(at) &&
-               ChainHasNoWeakNeighbour(at.State(), at.Other(), at.Chain());
-      });
+  const auto fits = [](const Shape& at) {
+    return at.X() == SecondLine && at.AreFree({{-1, 0}, {-1, 1}}) &&
+           at.AreEmpty({{-1, -1}, {-1, -2}, {-1, 2}, {0, 1}, {0, 2}, {-1, 3}}) &&
+           at.AreOwn({{1, 0}, {1, 1}, {1, 2}, {0, 3}}) && at.AreOther({{0, -1}, {1, 3}}) &&
+           !at(0, -2).IsOwn() && IsBlockingStoneSafe(at) &&
+           ChainHasNoWeakNeighbour(at.State(), at.Other(), at.Chain());
+  };
+  return FirstFitBySide(anchor, {I, V, H, R2, D, R1, R3, A},
+                        {.owner = {-1, 0}, .opponent = {-1, 1}}, fits);
 }
 
 // A first-line stone has come up to a pair of three liberties. The owner blocks at a; the opponent
@@ -198,13 +200,13 @@ Cell GuardSmallEdgeSpace(const Anchor& anchor) {
 //   -------
 Cell BlockOrJumpUnderPair(const Anchor& anchor) {
   if (anchor.Liberties() != 3 || !anchor.IsSound()) return NoPoint;
+  const auto fits = [](const Shape& at) {
+    return at.Y() == FarSecondLine && at(1, 0).IsOwn() && IsInside(at(2, 0)) &&
+           at.AreFree({{0, 1}, {1, 1}}) && at(2, 1).IsEmpty() && IsStrongOther(at(-1, 1)) &&
+           at(2, 0).LibertiesIfOther() == 1;
+  };
   return FirstFitBySide(anchor, {I, V, H, R2, D, R1, R3, A}, {.owner = {0, 1}, .opponent = {1, 1}},
-                        [](const Shape& at) {
-                          return at.Y() == FarSecondLine && at(1, 0).IsOwn() &&
-                                 IsInside(at(2, 0)) && at.AreFree({{0, 1}, {1, 1}}) &&
-                                 at(2, 1).IsEmpty() && IsStrongOther(at(-1, 1)) &&
-                                 at(2, 0).LibertiesIfOther() == 1;
-                        });
+                        fits);
 }
 
 // One opposing stone parts two friends on the edge. The owner links up underneath at a; the
@@ -215,13 +217,13 @@ Cell BlockOrJumpUnderPair(const Anchor& anchor) {
 //   | . O
 Cell LinkUnderneath(const Anchor& anchor) {
   if (!anchor.IsSound()) return NoPoint;
+  const auto fits = [](const Shape& at) {
+    return at.X() == SecondLine && at.AreFree({{-1, 0}, {-1, -1}, {-1, 1}}) &&
+           at.AreEmpty({{-1, 2}, {-1, -2}, {0, -2}, {1, -1}}) && at(0, 1).IsSoundOther() &&
+           at(0, -1).IsTerritory() && (at(0, 2).IsSoundOwn() || at(-1, 3).IsSoundOwn());
+  };
   return FirstFitBySide(anchor, {I, V, H, R2, D, R1, R3, A},
-                        {.owner = {-1, 1}, .opponent = {-1, 0}}, [](const Shape& at) {
-                          return at.X() == SecondLine && at.AreFree({{-1, 0}, {-1, -1}, {-1, 1}}) &&
-                                 at.AreEmpty({{-1, 2}, {-1, -2}, {0, -2}, {1, -1}}) &&
-                                 at(0, 1).IsSoundOther() && at(0, -1).IsTerritory() &&
-                                 (at(0, 2).IsSoundOwn() || at(-1, 3).IsSoundOwn());
-                        });
+                        {.owner = {-1, 1}, .opponent = {-1, 0}}, fits);
 }
 
 }  // namespace marlowin::firsthit

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <initializer_list>
 
 #include "engine/firsthit/stage.h"
 
@@ -61,20 +60,12 @@ constexpr bool TouchesHandledAtari(const Point& stone) {
   return AnyOf(stone.Neighbours(), [](const Point& next) { return next.Status() == AtariHandled; });
 }
 
-constexpr bool IsTwoTwoPoint(Cell cell) { return EdgeDistX(cell) == 2 && EdgeDistY(cell) == 2; }
-
-// The stones of `colour` on the points; 0 unless all the others are empty.
-constexpr int CountAlone(Colour colour, std::initializer_list<Point> points) {
-  int count = 0;
-  for (const Point& point : points) {
-    if (point.Holds(colour)) {
-      ++count;
-    } else if (!point.IsEmpty()) {
-      return 0;
-    }
-  }
-  return count;
+// On that line from any of the four edges. It spares most anchors the trial of the copies.
+constexpr bool StandsOn(Cell cell, int line) {
+  return EdgeDistX(cell) == EdgeDistance(line) || EdgeDistY(cell) == EdgeDistance(line);
 }
+
+constexpr bool IsTwoTwoPoint(Cell cell) { return EdgeDistX(cell) == 2 && EdgeDistY(cell) == 2; }
 
 // The first point next to the chain through `stone` that passes, newest stone first.
 template <class Test>

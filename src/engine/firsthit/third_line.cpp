@@ -2,6 +2,7 @@
 
 #include "engine/firsthit/terms.h"
 #include "engine/reading/sequences.h"
+#include "engine/shapes/ratings.h"
 
 namespace marlowin::firsthit {
 namespace {
@@ -29,7 +30,7 @@ bool HasOpenEdge(const Shape& at) {
 // Nothing of the owner's lies behind the second-line stone from which the jump starts.
 bool IsMonkeyJumpSafe(const Shape& at) {
   const bool canBeCutOff = at(0, 2).IsSoundOwn() && at(-1, 3).LibertiesIfOwn() > 1;
-  return at(0, 1).IsOwn() && at(-1, 2).Rating() == 0 && !canBeCutOff;
+  return at(0, 1).IsOwn() && !LacksEyes(at(-1, 2)) && !canBeCutOff;
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ bool IsMonkeyJumpSafe(const Shape& at) {
 //   | . * @
 //   | . . X
 Cell DescendAgainstDeadStones(const Anchor& anchor) {
-  if (!anchor.IsSound()) return NoPoint;
+  if (!anchor.IsSound() || !StandsOn(anchor, ThirdLine)) return NoPoint;
   const auto isDeadOther = [](const Point& stone) { return stone.IsOther() && stone.IsDead(); };
   const auto leavesWay = [](const Point& point) {
     return point.IsEmpty() || point.IsOwn(libs == 2);
@@ -74,7 +75,7 @@ Cell PlayBeneathPeep(const Anchor& anchor) {
 //   | . . X
 //   | . t .
 Cell DiagonalBetweenTerritories(const Anchor& anchor) {
-  if (!IsSoundMovers(anchor)) return NoPoint;
+  if (!IsSoundMovers(anchor) || !StandsOn(anchor, ThirdLine)) return NoPoint;
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {-1, 1}, [](const Shape& at) {
     return at.X() == ThirdLine && at(-1, 1).IsFree() && at(0, 2).IsSoundOther() &&
            at.AreEmpty({{-1, 0}, {-2, 0}, {-1, -2}, {-1, 2}, {0, 1}, {-1, 4}}) &&
@@ -97,7 +98,7 @@ Cell PlayUnderEndOfWall(const Anchor& anchor) {
 //   | . * @
 //   | X . X
 Cell StopSlideIntoTerritory(const Anchor& anchor) {
-  if (!IsSoundMovers(anchor)) return NoPoint;
+  if (!IsSoundMovers(anchor) || !StandsOn(anchor, ThirdLine)) return NoPoint;
   return anchor.FirstFound({I, V, H, R2, D, R1, R3, A}, [](const Shape& at) -> Cell {
     const bool fits = at.X() == ThirdLine && at(0, 1).IsSoundOther() &&
                       at(-2, 1).Status() == at(0, 1).Status() && at(-1, -1).IsTerritory() &&
@@ -116,22 +117,23 @@ Cell StopSlideIntoTerritory(const Anchor& anchor) {
 //   | . a
 //   | . X
 Cell BlockOrMonkeyJump(const Anchor& anchor) {
-  if (!anchor.IsSound()) return NoPoint;
+  if (!anchor.IsSound() || !StandsOn(anchor, ThirdLine)) return NoPoint;
+  const auto fits = [](const Shape& at) {
+    return at.X() == ThirdLine && IsStrongOther(at(-1, 2)) && at(-1, -1).IsTerritory() &&
+           at.AreFree({{-1, -1}, {-2, -1}, {-1, 1}, {-2, 1}}) &&
+           at.AreEmpty({{-1, 0}, {-2, 0}, {-2, -2}, {-2, 2}, {-1, -2}}) && !at(0, 1).IsOther() &&
+           (at.IsMovers() || IsMonkeyJumpSafe(at));
+  };
   return FirstFitBySide(anchor, {I, V, H, R2, D, R1, R3, A},
-                        {.owner = {-1, 1}, .opponent = {-2, -1}}, [](const Shape& at) {
-                          return at.X() == ThirdLine && IsStrongOther(at(-1, 2)) &&
-                                 at(-1, -1).IsTerritory() &&
-                                 at.AreFree({{-1, -1}, {-2, -1}, {-1, 1}, {-2, 1}}) &&
-                                 at.AreEmpty({{-1, 0}, {-2, 0}, {-2, -2}, {-2, 2}, {-1, -2}}) &&
-                                 !at(0, 1).IsOther() && (at.IsMovers() || IsMonkeyJumpSafe(at));
-                        });
+                        {.owner = {-1, 1}, .opponent = {-2, -1}}, fits);
 }
 
 // Plays under the end of an opposing third-line chain that is short of liberties.
 Cell UndercutShortChain(const Anchor& anchor) {
   if (!IsSoundOpponents(anchor)) return NoPoint;
-  if (anchor.Liberties() == 2)
+  if (anchor.Liberties() == 2) {
     return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {-1, 1}, HasRoomForHane);
+  }
   if (anchor.Liberties() != 3) return NoPoint;
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {-1, 1}, [](const Shape& at) {
     return IsOpenWall(at) && at(-1, -2).IsOwn() && at(0, 2).IsOther(libs > 2) &&
@@ -159,7 +161,7 @@ Cell HaneFromShortChain(const Anchor& anchor) {
 //   | . * @
 //   | . . .
 Cell DescendFromContact(const Anchor& anchor) {
-  if (anchor.Liberties() != 3 || !anchor.IsSound()) return NoPoint;
+  if (anchor.Liberties() != 3 || !anchor.IsSound() || !StandsOn(anchor, ThirdLine)) return NoPoint;
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {-1, 0}, [](const Shape& at) {
     return HasOpenEdge(at) && IsStrongOther(at(0, -1)) && at(-1, 0).IsFree() &&
            at.AreEmpty({{-1, -1}, {-1, 1}, {0, 1}, {1, 1}, {0, 2}, {-1, 2}}) &&
@@ -174,15 +176,14 @@ Cell DescendFromContact(const Anchor& anchor) {
 //   | . . O X
 //   | . t .
 Cell HaneAtFootOfBentChain(const Anchor& anchor) {
-  if (anchor.Liberties() != 3 || !anchor.IsSound()) return NoPoint;
+  if (anchor.Liberties() != 3 || !anchor.IsSound() || !StandsOn(anchor, ThirdLine)) return NoPoint;
+  const auto fits = [](const Shape& at) {
+    return at.X() == ThirdLine && at.AreOwn({{-1, 0}, {0, 1}}) && IsStrongOther(at(-1, -1)) &&
+           at(1, 1).IsSoundOther() && at.AreFree({{-2, 0}, {-2, -1}, {-2, 1}, {-1, 1}}) &&
+           IsInside(at(-1, 2)) && at(0, 2).IsEmpty() && (at(0, 3).IsEmpty() || at(-1, 3).IsEmpty());
+  };
   return FirstFitBySide(anchor, {I, V, H, R2, D, R1, R3, A},
-                        {.owner = {-2, -1}, .opponent = {-2, 0}}, [](const Shape& at) {
-                          return at.X() == ThirdLine && at.AreOwn({{-1, 0}, {0, 1}}) &&
-                                 IsStrongOther(at(-1, -1)) && at(1, 1).IsSoundOther() &&
-                                 at.AreFree({{-2, 0}, {-2, -1}, {-2, 1}, {-1, 1}}) &&
-                                 IsInside(at(-1, 2)) && at(0, 2).IsEmpty() &&
-                                 (at(0, 3).IsEmpty() || at(-1, 3).IsEmpty());
-                        });
+                        {.owner = {-2, -1}, .opponent = {-2, 0}}, fits);
 }
 
 // A second-line stone could jump under a chain of three liberties. Either side takes that point.
@@ -191,7 +192,7 @@ Cell HaneAtFootOfBentChain(const Anchor& anchor) {
 //   | . * O
 //   | . t .
 Cell TakeJumpUnderChain(const Anchor& anchor) {
-  if (anchor.Liberties() != 3 || !anchor.IsSound()) return NoPoint;
+  if (anchor.Liberties() != 3 || !anchor.IsSound() || !StandsOn(anchor, ThirdLine)) return NoPoint;
   if (anchor.IsMovers() && anchor.State().MoveCount <= 10) return NoPoint;
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {-1, 1}, [](const Shape& at) {
     return HasOpenEdge(at) && at(0, 1).IsOwn() && IsStrongOther(at(-1, -1)) && at(-1, 1).IsFree() &&

@@ -115,7 +115,7 @@ Cell ExtendIntoOpenSpace(const Anchor& anchor) {
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {1, 0}, [](const Shape& at) {
     return IsOpen(at(1, 0)) && at.AreEmpty({{0, 1}, {1, 1}, {1, 2}}) &&
            at(0, 1).Status() > NeutralRegion && at(1, -1).IsOther() && at(-1, 1).IsOwn() &&
-           !at(2, 0).IsOther() && !at(2, 1).IsOther() && !at(2, 2).IsOther() && !at(1, 3).IsOther();
+           !at.AnyOther({{2, 0}, {2, 1}, {2, 2}, {1, 3}});
   });
 }
 

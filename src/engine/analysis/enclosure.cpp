@@ -84,8 +84,16 @@ bool OpensAlongEdge(GameState& state, const Shape& at) {
   return true;
 }
 
+// Extensions are measured towards the centre, so a stone on the centre point never finds one. It is
+// not shut in for that, as long as no opposing stone stands next to it.
+bool HoldsOpenCentre(const GameState& state, int id) {
+  return state.PointStatus[CentrePoint] == id &&
+         HasNoStoneOfColourAround(state, Other(state.Board[CentrePoint]), CentrePoint);
+}
+
 int CountClosedDirections(GameState& state, int id) {
-  FixedList<int, 4> open;
+  constexpr int Sides = Directions.size();
+  FixedList<int, Sides> open;
   for (const Cell cell : StonesOfGroup(state, id)) {
     const Shape stone(state, cell);
     for (const Shape& at : stone.Copies(I, H, D, R3)) {
@@ -98,8 +106,8 @@ int CountClosedDirections(GameState& state, int id) {
       if (!open.contains(direction) && OpensAlongEdge(state, at)) open.push_back(direction);
     }
   }
-  // CENTRE
-  return static_cast<int>(Directions.size()) - open.size();
+  if (open.empty() && HoldsOpenCentre(state, id)) return Sides - 1;
+  return Sides - open.size();
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ void GuardSecondEyeOnEdge(const Anchor& anchor) {
 
 // A five-point eye on the side has a gap in its wall and is short of liberties. The defender fills
 // the gap; the attacker takes the vital point.
-//   | . O .
+//   | O O .
 //   | . O *
 //   | * . @
 //   | . O X

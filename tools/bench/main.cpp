@@ -32,7 +32,7 @@ class Signature {
 template <class Items, class Name>
 std::string CommaList(const Items& items, Name name) {
   std::string text;
-  for (const auto& item : items) text += (text.empty() ? "" : ",") + name(item);
+  for (const auto& item : items) text.append(text.empty() ? "" : ",").append(name(item));
   return text;
 }
 

@@ -19,7 +19,7 @@ bool IsUncredited(const Point& point) { return point.Status() < EndangeredEyePoi
 
 // Out from under an opposing stone. The side to move can afford the knight's move.
 Cell SlideOut(const Shape& at) {
-  const bool fits = IsLiveOpponent(at(1, 0)) &&
+  const bool fits = IsLiveOther(at(1, 0)) &&
                     at.AreEmpty({{0, 1}, {0, 2}, {1, 1}, {1, 2}, {1, 3}}) &&
                     !at.AnyOther({{2, 1}, {2, 2}, {2, 3}});
   return MoveIf(fits, at.IsMovers(libs > 2) ? at(1, 2) : at(1, 1));
@@ -54,7 +54,7 @@ Cell JumpUnderCover(const Shape& at) {
       at(1, 1).IsOwn() && at.Liberties() > 2 && at.AreEmpty({{0, 1}, {0, 2}, {-1, 1}, {-1, 2}}) &&
           IsUncredited(at(0, 1)) && (below.IsOwn() || (below.IsEmpty() && IsUncredited(below))) &&
           at.AnyOther({{1, 2}, {1, 3}, {0, 3}, {0, 4}}) && !at.AreOther({{1, 2}, {0, 3}}) &&
-          !(IsLiveOpponent(at(0, -1)) && IsLiveOpponent(at(0, 3))),
+          !(IsLiveOther(at(0, -1)) && IsLiveOther(at(0, 3))),
       at(0, 2));
 }
 
@@ -87,15 +87,15 @@ Cell HaneUnderShortStone(const Shape& at) {
 
   const bool fitsThree =
       attached.Liberties() == 3 && at.AreEmpty({{-1, 2}, {1, 2}}) && !at.AnyOther({{0, 2}, {0, 3}});
-  const bool fitsTwo = attached.Liberties() == 2 && IsLiveOpponent(attached) &&
-                       at(-2, 0).IsEmpty() && !at(0, 2).InAtari() && !at(-1, 2).IsOther();
+  const bool fitsTwo = attached.Liberties() == 2 && IsLiveOther(attached) && at(-2, 0).IsEmpty() &&
+                       !at(0, 2).InAtari() && !at(-1, 2).IsOther();
   return MoveIf(fitsThree || fitsTwo, at(-1, 1));
 }
 
 // The same hane against any stone, with a friend behind and the two lowest lines clear.
 Cell HaneOnOpenEdge(const Shape& at) {
   const auto isRowEmpty = [&](int dy) { return at.AreEmpty({{-1, dy}, {-2, dy}}); };
-  return MoveIf(IsLiveOpponent(at(0, 1)) && at(0, -1).IsOwn() &&
+  return MoveIf(IsLiveOther(at(0, 1)) && at(0, -1).IsOwn() &&
                     AllOf(std::array{-2, -1, 0, 1, 2}, isRowEmpty) && IsUncredited(at(-1, -1)),
                 at(-1, 1));
 }

@@ -77,12 +77,9 @@ struct DiagonalControl {
 
 // Looks at the diagonal (-1, -1).
 bool IsDiagonalSecured(const Shape& at) {
-  const auto isHelpless = [](const Point& stone) {
-    return stone.IsOther() && IsUnsupported(stone.State(), stone);
-  };
   const Point diagonal = at(-1, -1);
-  return diagonal.IsOwn() || diagonal.Status() > NeutralRegion || isHelpless(diagonal) ||
-         isHelpless(at(-2, -1)) || isHelpless(at(-1, -2)) ||
+  return diagonal.IsOwn() || diagonal.Status() > NeutralRegion || IsUnsupportedOther(diagonal) ||
+         IsUnsupportedOther(at(-2, -1)) || IsUnsupportedOther(at(-1, -2)) ||
          (diagonal.IsEmpty() && diagonal.LibertiesIfOther() < 3);
 }
 
@@ -95,7 +92,7 @@ DiagonalControl RateDiagonals(GameState& state, const Shape& eye) {
   if (control.secured > 2) return control;
 
   const auto isShort = [](const Point& stone) {
-    return IsLiveOpponent(stone) && stone.Liberties() == 2;
+    return IsLiveOther(stone) && stone.Liberties() == 2;
   };
   if (AnyOf(eye.Diagonals(), isShort)) ++control.secured;
   for (const Point& diagonal : loose) {
@@ -145,7 +142,7 @@ void MarkOpenSide(GameState& state, const Shape& at, bool canPushIn) {
     return at.Own() == state.MoverColour() && !at.AnyOther({{2, -1}, {2, 0}, {2, 1}}) &&
            at(1, dy).IsFree() && at(1, -dy).IsOwn() && at(1, 2 * dy).IsOther();
   };
-  if (IsUnsupported(state, at(1, -1)) || IsUnsupported(state, at(1, 1))) {
+  if (IsUnsupported(at(1, -1)) || IsUnsupported(at(1, 1))) {
     keyPoint = key::VitalPoint(at.Own());
   } else if (keyPoint != key::None) {
     keyPoint = key::SharedHalfEyePush;
@@ -195,7 +192,7 @@ bool JudgeHalfEye(GameState& state, const Shape& eye) {
   if (!HasOneOpenSide(eye)) return false;
   if (JudgeCorridor(state, eye)) return true;
 
-  const int intruders = CountOf(eye.Diagonals(), IsLiveOpponent);
+  const int intruders = CountOf(eye.Diagonals(), IsLiveOther);
   if (intruders > (eye.Line() == 1 ? 0 : 1)) return false;
   const auto [secured, spoil] = RateDiagonals(state, eye);
   if (secured < 2 + intruders) return false;

@@ -59,7 +59,7 @@ bool IsEyeSpoilingPoint(GameState& state, Colour colour, Cell point) {
   FixedList<Cell, 4> pressed;  // One stone of each chain that would be left with two liberties.
   for (const Cell cell : Neighbours(point)) {
     if (state.Board[cell] != victim) continue;
-    if (!IsUnsupported(state, cell)) {
+    if (!IsUnsupported(Point(state, cell, colour))) {
       if (state.Liberties[cell] == 2) return true;
       if (state.Liberties[cell] == 3 && !met.contains(state.ChainMap[cell]))
         pressed.push_back(cell);
@@ -84,9 +84,7 @@ bool IsLoneAtariNeighbour(const Position& position, Colour colour, Cell point) {
 }
 
 bool HasOneFreeDiagonal(const GameState& state, Colour colour, Cell point) {
-  return CountOf(Diagonals(point), [&](Cell cell) {
-           return state.Board[cell] == colour && !IsUnsupported(state, cell);
-         }) == 1;
+  return CountOf(Point(state, point, Other(colour)).Diagonals(), IsLiveOther) == 1;
 }
 
 bool IsSelfAtariBesidePoint(const Position& position, Colour colour, Cell point) {

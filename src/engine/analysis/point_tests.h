@@ -12,13 +12,11 @@ constexpr Cell MoveIf(bool fits, Cell move) { return fits ? move : NoPoint; }
 
 // While the eyes are judged, `ScratchMap` marks the enclosed chains that have neither an eye nor
 // a capture in sight. Their stones are no threat to an eye.
-constexpr bool IsUnsupported(const GameState& state, Cell stone) {
-  return state.ScratchMap[stone] != 0;
+constexpr bool IsUnsupported(const Point& point) { return point.State().ScratchMap[point] != 0; }
+constexpr bool IsUnsupportedOther(const Point& point) {
+  return point.IsOther() && IsUnsupported(point);
 }
-
-constexpr bool IsLiveOpponent(const Point& stone) {
-  return stone.IsOther() && !IsUnsupported(stone.State(), stone);
-}
+constexpr bool IsLiveOther(const Point& point) { return point.IsOther() && !IsUnsupported(point); }
 
 // A stone of `colour` on `point` would ruin an opposing chain next to it.
 bool IsEyeSpoilingPoint(GameState& state, Colour colour, Cell point);

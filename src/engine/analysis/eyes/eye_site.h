@@ -73,14 +73,9 @@ constexpr bool IsUnclaimed(const Point& point) {
 
 // --- Stones ---
 
-// Shut in, with neither an eye nor anything to capture. Known only while eye spaces are judged.
-constexpr bool IsUnsupported(const Point& point) {
-  return analysis::IsUnsupported(point.State(), point);
-}
-constexpr bool IsUnsupportedOther(const Point& point) {
-  return point.IsOther() && IsUnsupported(point);
-}
-constexpr bool IsLiveOther(const Point& point) { return point.IsOther() && !IsUnsupported(point); }
+using analysis::IsLiveOther;
+using analysis::IsUnsupported;
+using analysis::IsUnsupportedOther;
 
 constexpr bool IsShortOfEyes(const Point& stone) {
   return analysis::IsEnclosedAndDying(stone.Status());

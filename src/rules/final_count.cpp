@@ -18,8 +18,9 @@ Score CountSimpleTerritory(const Position& position) {
       return AnyNeighbourOf(region, [&](Cell cell) { return position.Board[cell] == colour; });
     };
     const bool touchesBlack = touches(Black);
-    if (touchesBlack != touches(White))
+    if (touchesBlack != touches(White)) {
       score.TotalOf(touchesBlack ? Black : White) += region.size();
+    }
   }
   return score;
 }

@@ -101,7 +101,7 @@ struct MoveRecord {
   }
 };
 
-// The capture reader's own view of the board, renewed after each trial stone that captures.
+// The capture reader's own view of the board, renewed whenever it resolves a trial move.
 struct ReadingBoard {
   CellMap<int> ReadChainMap{};
   CellMap<int> ReadLiberties{};

@@ -132,8 +132,6 @@ class CellSet {
     return isNew;
   }
 
-  constexpr void Erase(Cell cell) { words_[Word(cell)] &= ~Bit(cell); }
-
  private:
   static constexpr unsigned Word(unsigned cell) { return cell / 64; }
   static constexpr std::uint64_t Bit(unsigned cell) { return std::uint64_t{1} << (cell % 64); }

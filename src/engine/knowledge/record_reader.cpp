@@ -120,8 +120,9 @@ class RecordDecoder {
 std::vector<Record> ReadRecords(std::istream& text, const FileFormat& format) {
   std::vector<Record> records;
   for (const Numbers& numbers : SplitAtSeparators(text, format.limit)) {
-    if (auto record = RecordDecoder(numbers, format).Decode())
+    if (auto record = RecordDecoder(numbers, format).Decode()) {
       records.push_back(std::move(*record));
+    }
   }
   return records;
 }

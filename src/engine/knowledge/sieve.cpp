@@ -59,8 +59,9 @@ Sieve::Rows Sieve::RowsInSight(const Position& position, Colour own, Cell viewpo
   int firstRow = 0;
   for (const Probe& probe : probes_) {
     int sight = 0;
-    for (const int offset : probe)
+    for (const int offset : probe) {
       sight = 3 * sight + Digit(position.Board[viewpoint + offset], own);
+    }
     rows.push_back(&blocks_[(firstRow + sight) * rowLength_]);
     firstRow += SightCount;
   }

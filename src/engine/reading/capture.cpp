@@ -9,7 +9,7 @@
 namespace marlowin {
 namespace {
 
-// A third-line stone that is pressed from above and from one side is driven into the edge.
+// A third-line stone pressed from the centre and from one side is driven into the edge.
 //   | . . .
 //   | . . @ X
 //   | . . X
@@ -21,7 +21,8 @@ bool IsThirdLineLostShape(const GameState& state, Colour attacker, Cell stone) {
   });
 }
 
-// Reads a stone that has just been played and has two liberties.
+// Reads a stone that has just been played and has two liberties. The reading tables are not renewed
+// between the attempts, so the order in which they are made bears on the answer.
 bool IsNewStoneCaught(GameState& state, Colour colour, Cell stone) {
   if (IsThirdLineLostShape(state, Other(colour), stone)) return true;
   const auto [first, second] = FindTwoLiberties(state, stone);

@@ -43,8 +43,9 @@ int RateExtension(const GameState& state, Cell stone, Cell liberty, int groupMar
   const auto isOtherGroup = [&](Cell cell) {
     return state.Board[cell] == colour && state.PointStatus[cell] != groupMark;
   };
-  if (AnyOf(Flanks(stone, liberty), isPutInAtari))
+  if (AnyOf(Flanks(stone, liberty), isPutInAtari)) {
     return CountLibertiesIfPlayed(state, colour, liberty);
+  }
   if (AnyOf(OtherNeighbours(stone, liberty), isOtherGroup)) return 0;
   return CountLibertiesIfPlayed(state, colour, liberty) - 1;
 }

@@ -8,8 +8,9 @@ namespace {
 
 int MarkFor(const Position& position, Colour mover, Cell point) {
   if (CountEmptyNeighbours(position, point) > 1) return NoMark;
-  if (IsSurroundedBy(position, mover, point) && HasNoNeighbourInAtari(position, point))
+  if (IsSurroundedBy(position, mover, point) && HasNoNeighbourInAtari(position, point)) {
     return EyePoint;
+  }
 
   const bool isSelfAtari = HasNoNeighbourOfColourInAtari(position, Other(mover), point) &&
                            CountLibertiesIfPlayed(position, mover, point) == 1;

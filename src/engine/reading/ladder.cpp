@@ -162,8 +162,9 @@ class Rung {
     const TrialMove extension(state_, ladder_.defender, ladder_.extension);
     const int liberties = state_.ReadLiberties[ladder_.extension];
     if (liberties > 3) return false;
-    if (liberties == 3)
+    if (liberties == 3) {
       return IsThreeLibertyChainCaught(state_, ladder_.defender, ladder_.extension);
+    }
 
     if (state_.Board[exposed] == attacker_) {
       const Cell partner = FindNeighbourOfColour(state_, attacker_, exposed);
@@ -222,8 +223,9 @@ class Rung {
 }  // namespace
 
 bool ReadLadder(GameState& state, const Ladder& ladder) {
-  if (!HasTrialRoom(state, 2) || ladder.atari == NoPoint || ladder.extension == NoPoint)
+  if (!HasTrialRoom(state, 2) || ladder.atari == NoPoint || ladder.extension == NoPoint) {
     return false;
+  }
   const TrialMove atari(state, Other(ladder.defender), ladder.atari);
   return Rung(state, ladder, atari.Captured() > 0).Catches();
 }

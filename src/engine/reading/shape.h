@@ -67,7 +67,6 @@ class Point {
   int LibertiesIfOwn() const { return LibertiesIf(Own()); }
   int LibertiesIfOther() const { return LibertiesIf(Other()); }
   int LibertiesIfMovers() const { return LibertiesIf(state_->MoverColour()); }
-  int LibertiesIfOpponents() const { return LibertiesIf(state_->OpponentColour()); }
 
   // Its standing; see status_codes.h.
   constexpr int Status() const { return state_->PointStatus[cell_]; }

@@ -10,7 +10,7 @@ namespace {
 
 bool IsOwnTerritory(const Point& point) { return point.Status() == TerritoryOf(point.Own()); }
 
-// The 3-3 point of an open corner, or the 2-2 point if that is taken.
+// The 3-3 point of an open corner, or its 2-2 point when the 3-3 is not free.
 Cell FindCornerInvasion(const GameState& state) {
   for (const Orientation corner : {I, V, H, R2}) {
     const Shape at = Corner(state, corner, state.OpponentColour());

@@ -33,19 +33,12 @@ void PaintPair(QPainter& painter, QPointF centre, double radius, Colour behind) 
   PlaceStone(painter, centre + QPointF(0.8, 0.3) * radius, radius, Other(behind));
 }
 
-QImage SettingFrame() {
-  QImage picture = FramedPaper({630, 452}, 16);
+// With a pair of stones at `left`, and another opposite it, where the dialog has no controls.
+QImage Backdrop(QSize size, int border, QPointF left, double radius) {
+  QImage picture = FramedPaper(size, border);
   Easel painter(picture);
-  PaintPair(painter, {104, 144}, 19, White);
-  PaintPair(painter, {522, 144}, 19, Black);
-  return picture;
-}
-
-QImage MessageFrame() {
-  QImage picture = FramedPaper({399, 170}, 10);
-  Easel painter(picture);
-  PaintPair(painter, {62, 124}, 13, White);
-  PaintPair(painter, {337, 124}, 13, Black);
+  PaintPair(painter, left, radius, White);
+  PaintPair(painter, {size.width() - left.x(), left.y()}, radius, Black);
   return picture;
 }
 
@@ -63,8 +56,8 @@ QImage Tick() {
 }  // namespace
 
 void MakeDialogPictures(const QDir& data) {
-  Save(SettingFrame(), data.filePath("bmp/waku.bmp"));
-  Save(MessageFrame(), data.filePath("bmp/mymese.bmp"));
+  Save(Backdrop({630, 452}, 16, {104, 144}, 19), data.filePath("bmp/waku.bmp"));
+  Save(Backdrop({399, 170}, 10, {62, 124}, 13), data.filePath("bmp/mymese.bmp"));
   Save(Tick(), data.filePath("bmp/Ok.bmp"));
 }
 

@@ -83,9 +83,9 @@ bool HasCuttingCounterplay(const Point& stone) {
 bool IsCuttingStone(const Point& stone) {
   return AnyOf(Quadrants(stone), [](const Shape& at) {
     const std::array sides = {at(1, 0), at(0, 1)};
-    return IsCrosscut(at) && AnyOf(sides, [](const Point& side) { return side.Rating() == 0; }) &&
-           AnyOf(sides,
-                 [](const Point& side) { return EyeDigit(side.GroupMarkSnapshot()) < TwoEyes; });
+    return IsCrosscut(at) && !AllOf(sides, LacksEyes) && AnyOf(sides, [](const Point& side) {
+             return EyeDigit(side.GroupMarkSnapshot()) < TwoEyes;
+           });
   });
 }
 

@@ -5,7 +5,8 @@
 namespace marlowin::tactics {
 namespace {
 
-//   . . .
+// Only towards the left may the point above the wedge carry a mark.
+//     .
 //   @ X O
 //   . * .
 //     .

@@ -41,6 +41,7 @@ bool HoldsAfterExtension(const Anchor& chain, const Shape& net) {
   const auto canCloseIn = [&](int dx, int dy) {
     return AttackerRoom(net(dx, dy)) > 2 && AttackerRoom(net(-dx, -dy)) > 2;
   };
+  // The attacker closes in along the other diagonal; against a chain on the rising one, by the row.
   if (liesAcross(net)) return canCloseIn(1, -1);
   return liesAcross(net.FlipY()) && canCloseIn(1, 0);
 }

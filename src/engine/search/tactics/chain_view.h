@@ -3,6 +3,7 @@
 #include "engine/reading/ladder.h"
 #include "engine/reading/neighbours.h"
 #include "engine/shapes/anchor.h"
+#include "engine/shapes/ratings.h"
 
 // How the tactics look at a chain. Whichever side is to move, "own" is the colour of the chain that
 // is fought over, and "other" is its attacker. So it is in the diagrams: @ and O defend, X attacks.

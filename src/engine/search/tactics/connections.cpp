@@ -44,8 +44,9 @@ void PostConnection(const Anchor& stone) {
     const Point link = at(1, 0);
     if (!link.IsFree()) continue;
     const Point partner = FindPartner(at);
-    if (partner == NoPoint || partner.SharesChainWith(stone) || !IsRealThreat(stone, link))
+    if (partner == NoPoint || partner.SharesChainWith(stone) || !IsRealThreat(stone, link)) {
       continue;
+    }
 
     SetChainCode(stone.State(), stone.Chain(), UnderAttack);
     const Cell capture =

@@ -69,7 +69,7 @@ void BlockSecondLine(const Anchor& last) {
 
 // A group short of eyes is not let crawl along the second line.
 void BlockWeakStone(const Anchor& last) {
-  if (last.Liberties() < 3 || last.Rating() == 0) return;
+  if (last.Liberties() < 3 || !LacksEyes(last)) return;
   for (const Shape at : AllViews(last)) {
     if (at.Y() == SecondLine && at(1, 0).IsFree() && at(1, -1).IsEmpty() &&
         !at.AnyOwn({{2, -1}, {2, 0}, {2, 1}}) &&

@@ -9,7 +9,7 @@ namespace {
 // Running would press on an opposing group that is not weak, and so be worth something.
 bool RunsTowardsHealthyEnemy(const Point& liberty) {
   const auto isHealthyEnemy = [](const Point& stone) {
-    return stone.IsOther() && stone.Rating() == 0;
+    return stone.IsOther() && !LacksEyes(stone);
   };
   return AnyOf(liberty.Diagonals(), isHealthyEnemy) ||
          AnyOf(AllViews(liberty), [&](const Shape& at) {

@@ -79,8 +79,7 @@ Cell FindHangingConnection(const Point& chain, const Point& liberty) {
 Cell FindTigersMouth(const Point& chain, const Point& liberty) {
   for (const Shape at : AllViews(liberty)) {
     if (at(1, 0).IsFree() && at(0, -1).SharesChainWith(chain) && at.AreOwn({{-1, 0}, {-1, 1}}) &&
-        at(0, 1).IsEmpty() && !at(1, -1).IsOwn() &&
-        (chain.Line() != 2 || at(-1, 1).Rating() != 0)) {
+        at(0, 1).IsEmpty() && !at(1, -1).IsOwn() && (chain.Line() != 2 || LacksEyes(at(-1, 1)))) {
       return at(1, 0);
     }
   }

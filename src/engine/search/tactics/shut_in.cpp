@@ -30,7 +30,7 @@ bool HasDiagonalProspect(const Point& stone) {
       IsPastOpening(stone.State()) || AnyOf(stone.Neighbours(), isOwnTerritory);
   return AnyOf(stone.Diagonals(), [&](const Point& diagonal) {
     return (friendsCount && (diagonal.InAtari() || diagonal.IsOwn())) ||
-           (diagonal.Liberties() == 2 && diagonal.Rating() > EnclosedRating + OneEye);
+           (diagonal.Liberties() == 2 && HasProspects(diagonal));
   });
 }
 

@@ -71,8 +71,8 @@ bool HasTightNeighbourPoint(const Point& liberty) {
 }
 
 bool IsOuterPointCramped(const Block& block) {
-  return AttackerRoom(FindEmptyNeighbourBesides(block.point, {block.others[0], block.others[1]})) <
-         4;
+  const Point outer = FindEmptyNeighbourBesides(block.point, {block.others[0], block.others[1]});
+  return AttackerRoom(outer) < 4;
 }
 
 // The chain gains nothing by running, and could be stopped in comfort wherever it runs.

@@ -37,8 +37,9 @@ class Attack {
       : chain_(chain), tight_(tight), wide_(wide), isLost_(IsLostAlready()) {}
 
   void Post() const {
-    if (TryDirectCapture() || EitherWay(&Attack::TryLadder) || IsEdgeStoneWithStrongFriend())
+    if (TryDirectCapture() || EitherWay(&Attack::TryLadder) || IsEdgeStoneWithStrongFriend()) {
       return;
+    }
     if (EitherWay(&Attack::TrySnapBack) || TrySavingOwnNeighbour()) return;
     if (TrySqueeze(FromTightSide()) || TrySqueeze(FromWideSide())) return;
     EitherWay(&Attack::TrySacrifice);

@@ -52,6 +52,7 @@ class Defence {
   bool IsTrifleOnEdge() const;
   void ProposeCounterAttacks(const LadderBreaker& breaker, const Point& wayOut) const;
   void ProposeIndirectDefences(const LadderBreaker& breaker) const;
+  bool BreaksLadder(Cell move) const;
   void ProposeExtensions(const LadderBreaker& breaker) const;
   Cell FindBetterExtension() const;
 
@@ -121,7 +122,7 @@ bool Defence::HasDiagonalLink() const {
     return point.KeyPoint() == key::SideMark(point.Other());
   };
   const auto isWeakAttacker = [](const Point& point) {
-    return point.IsOther() && point.Rating() != 0;
+    return point.IsOther() && LacksEyes(point);
   };
   return AnyOf(diagonals, isInGroup) ||
          (AnyOf(diagonals, isAttackersBorder) && AnyOf(diagonals, isWeakAttacker));
@@ -162,9 +163,12 @@ void Defence::ProposeIndirectDefences(const LadderBreaker& breaker) const {
   if (strong != NoPoint && Propose(FindConnectionFromStrongNeighbour(strong))) return;
 
   const Cell diagonalMove = FindCommonNeighbour(state, tight_, wide_);
-  if (!IsFree(state, diagonalMove)) return;
-  const TrialStone defence(state, chain_.Own(), diagonalMove);
-  if (!IsCaughtInLadder(chain_, atari_, escape_)) Propose(diagonalMove);
+  if (IsFree(state, diagonalMove) && BreaksLadder(diagonalMove)) Propose(diagonalMove);
+}
+
+bool Defence::BreaksLadder(Cell move) const {
+  const TrialStone defence(chain_.State(), chain_.Own(), move);
+  return !IsCaughtInLadder(chain_, atari_, escape_);
 }
 
 // Taking the attacker's point first is safe.

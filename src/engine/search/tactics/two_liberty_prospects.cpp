@@ -33,7 +33,7 @@ bool HasDoubleThreat(const Shape& at) {
 
 // A jump away stands an opposing group that is short of eyes itself.
 bool FacesWeakGroup(const Shape& at) {
-  return at(1, 0).IsEmpty() && at(2, 0).IsOther(libs > 1) && at(2, 0).Rating() != 0;
+  return at(1, 0).IsEmpty() && at(2, 0).IsOther(libs > 1) && LacksEyes(at(2, 0));
 }
 
 // An eye on the edge, against an attacker that has few liberties and no more than one eye.

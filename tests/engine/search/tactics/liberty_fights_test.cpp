@@ -33,6 +33,14 @@ TEST(TwoLiberties, Defence) {
       });
 }
 
+// The move is read with a trial stone on it, and the list refuses an occupied point.
+TEST(TwoLiberties, ADiagonalDefenceReachesTheCandidateList) {
+  Diagram diagram("X . O O / . * X / O");
+  RunTactics(diagram.state);
+  EXPECT_TRUE(AnyOf(diagram.state.Candidates,
+                    [&](const Candidate& candidate) { return candidate.point == diagram['*']; }));
+}
+
 TEST(TwoLiberties, Net) {
   CheckPosts(reason::TwoLibertyNet, {
                                         {"where both ladders fail",

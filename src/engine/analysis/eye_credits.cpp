@@ -2,6 +2,7 @@
 
 #include "engine/analysis/eyes/eye_space.h"
 #include "engine/analysis/group_marks.h"
+#include "engine/analysis/point_tests.h"
 #include "engine/knowledge/eye_shapes.h"
 #include "engine/reading/capture.h"
 #include "engine/reading/neighbours.h"
@@ -20,10 +21,6 @@ bool IsEnclosedChainUnsupported(const GameState& state, const Point& stone) {
   });
 }
 
-bool IsPatternSettled(const GameState& state, Cell stone) {
-  return state.PatternSettled[state.ChainMap[stone]] != 0;
-}
-
 }  // namespace
 
 void MarkUnsupportedEnclosedChains(GameState& state) {
@@ -36,7 +33,7 @@ void MarkUnsupportedEnclosedChains(GameState& state) {
 
 void CreditKnownEyeShapes(GameState& state, const KnowledgeData& knowledge) {
   for (const Cell stone : EachChainOnce(state)) {
-    if (state.Liberties[stone] < 2 || IsPatternSettled(state, stone)) continue;
+    if (state.Liberties[stone] < 2 || IsInKnownShape(Shape(state, stone))) continue;
     const int value = LookUpGroupEyeShape(state, knowledge, stone);
     if (value > NoEye) AddEyeValue(state, state.PointStatus[stone], value);
   }
@@ -64,8 +61,7 @@ void CreditSafeVitalPoints(GameState& state) {
   for (const Cell cell : StonesNewestFirst(state)) {
     const Shape stone(state, cell);
     const int mark = stone.Status();
-    if (!IsEnclosed(mark) || EyeDigit(mark) != EyeAndAHalf || IsPatternSettled(state, cell))
-      continue;
+    if (!IsEnclosed(mark) || EyeDigit(mark) != EyeAndAHalf || IsInKnownShape(stone)) continue;
 
     const Cell vitalPoint = stone.FirstFound({I, H, D, R3}, findVitalPoint);
     if (vitalPoint != NoPoint && IsCapturedAfterPlay(state, stone.Other(), vitalPoint)) {

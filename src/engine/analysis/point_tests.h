@@ -18,6 +18,11 @@ constexpr bool IsUnsupportedOther(const Point& point) {
 }
 constexpr bool IsLiveOther(const Point& point) { return point.IsOther() && !IsUnsupported(point); }
 
+// The eye-shape files have given their verdict on the stone's chain.
+constexpr bool IsInKnownShape(const Point& stone) {
+  return stone.State().PatternSettled[stone.Chain()] != 0;
+}
+
 // A stone of `colour` on `point` would ruin an opposing chain next to it.
 bool IsEyeSpoilingPoint(GameState& state, Colour colour, Cell point);
 

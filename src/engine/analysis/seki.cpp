@@ -293,7 +293,7 @@ void JudgeEnclosedChainShapes(GameState& state) {
   for (const Cell cell : StonesNewestFirst(state)) {
     const Shape stone(state, cell);
     if (!IsEnclosedAndEyeless(stone.Status()) || stone.KeyPoint() != key::None ||
-        state.PatternSettled[stone.Chain()] != 0) {
+        IsInKnownShape(stone)) {
       continue;
     }
     MarkAsExamined(state, StonesOfChain(state, stone.Chain()));

@@ -18,6 +18,8 @@ Cell FindLooseDiagonal(const EyeSite& stone, const Shape& diagonal) {
     const int liberties = CountLibertiesIfPlayedWithCaptures(stone.State(), stone.Own(), outer);
     if (liberties == 1) return diagonal;
 
+    // The point between the stone and the diagonal; for the guard below the lower left diagonal,
+    // the point above the stone counts instead.
     const Point inner = way.IsCopy(R1) ? stone(0, -1) : way(-1, 0);
     if (liberties == 2 && inner.IsEmpty() && outer.LibertiesIfOther() > 2) {
       return ByMover(stone, outer, diagonal);

@@ -13,7 +13,7 @@
 namespace marlowin::eyes {
 namespace {
 
-bool IsInKnownShape(const Point& stone) { return stone.State().PatternSettled[stone.Chain()] != 0; }
+using analysis::IsInKnownShape;
 
 // --- Chains that are credited before the general rule meets them ---
 

@@ -145,7 +145,8 @@ bool IsSquareFourClosed(const Shape& stone) {
          NoneOf(DiagonalViews(stone), isOpenDiagonal);
 }
 
-// No liberty lies between two arms.
+// No liberty lies between two arms. Beside a neighbouring stone, one is looked for only when that
+// stone is to the left or right.
 bool IsCrossFiveClosed(const Shape& stone) {
   return NoneOf(NeighbourViews(stone), [](const Shape& next) {
     const bool isLevel = next.IsCopy(I) || next.IsCopy(H);

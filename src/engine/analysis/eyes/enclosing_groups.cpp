@@ -165,6 +165,7 @@ void JudgeLibertyRace(GameState& state, Cell cell) {
 
   MarkCredited(state, rival);
   if (lead > 0) {
+    // The winner is safe without a second eye, which is what this verdict stands for.
     analysis::RelabelGroup(state, rival.Status(), Seki);
   } else {
     MarkCredited(state, stone);

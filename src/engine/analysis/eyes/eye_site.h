@@ -77,6 +77,8 @@ using analysis::IsLiveOther;
 using analysis::IsUnsupported;
 using analysis::IsUnsupportedOther;
 
+constexpr bool HasTwoLiberties(const Point& point) { return point.Liberties() == 2; }
+
 constexpr bool IsShortOfEyes(const Point& stone) {
   return analysis::IsEnclosedAndDying(stone.Status());
 }
@@ -118,7 +120,7 @@ constexpr std::array<Shape, 4> DiagonalViews(const Point& centre) {
   return {view(R2), view(H), view(V), view(I)};
 }
 
-// The two points to the left and right of (dx, 0).
+// The two points on either hand of (dx, 0), for one who looks along the view.
 constexpr PointPair Beside(const Shape& at, int dx) { return {at(dx, -1), at(dx, 1)}; }
 
 // The neighbours of a diagonal that lie away from the centre, and those that it shares with it.

@@ -151,20 +151,19 @@ Cell FindLoneStoneBesideEnd(const Shape& at) {
 
 // Finds and marks a placement that threatens part of the wall, and so gains the opponent a move.
 bool MarkShortWall(const EyeSite& inner) {
-  const auto hasTwoLiberties = [](const Point& wall) { return wall.Liberties() == 2; };
   const auto isLine = [](const Shape& at) { return InSpace(at(1, 0)) && InSpace(at(-1, 0)); };
 
   if (const auto line = inner.FirstMatch({I, D}, isLine)) {
     const Cell end = FirstOf(std::array{line->From(1, 0), line->FlipX().From(1, 0)},
-                             [&](const Shape& arm) { return hasTwoLiberties(arm(1, 0)); });
+                             [&](const Shape& arm) { return HasTwoLiberties(arm(1, 0)); });
     inner.MarkVitalPoint(end);
     return end != NoPoint;
   }
 
-  const Cell atari = AnyOf(inner.Neighbours(), hasTwoLiberties)
+  const Cell atari = AnyOf(inner.Neighbours(), HasTwoLiberties)
                          ? Cell{inner}
                          : FirstOf(NeighbourViews(inner), [&](const Shape& arm) {
-                             return InSpace(arm) && AnyOf(Beside(arm, 0), hasTwoLiberties);
+                             return InSpace(arm) && AnyOf(Beside(arm, 0), HasTwoLiberties);
                            });
   if (atari != NoPoint) {
     inner.SetKeyPoint(atari, key::FourPointEye(inner.Own()));
@@ -181,7 +180,8 @@ bool MarkShortWall(const EyeSite& inner) {
   return false;
 }
 
-// Bent four in the corner: a ko, unless the wall has outside liberties to spare.
+// Bent four in the corner: a ko, unless the wall has outside liberties to spare. In the upper left
+// corner it counts only against a space that is otherwise worth two eyes.
 //    +-------
 //    | e @ e
 //    | e O

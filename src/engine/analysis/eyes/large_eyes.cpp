@@ -29,8 +29,7 @@ Cell FindNShapeFiveJunction(const Point& start) {
 // A placement on the junction gives atari.
 bool JudgeFiveBesideWeakChain(const EyeSite& start) {
   const Point junction = start.At(FindNShapeFiveJunction(start));
-  if (junction == NoPoint ||
-      NoneOf(junction.Neighbours(), [](const Point& wall) { return wall.Liberties() == 2; })) {
+  if (junction == NoPoint || NoneOf(junction.Neighbours(), HasTwoLiberties)) {
     return false;
   }
   start.SetKeyPoint(junction, key::ThreePointEye(start.Own()));

@@ -10,7 +10,6 @@ namespace marlowin::eyes {
 namespace {
 
 bool IsOtherInAtari(const Point& point) { return point.IsOther(libs == 1); }
-bool HasTwoLiberties(const Point& point) { return point.Liberties() == 2; }
 
 // The opponent could play here without being in atari.
 bool IsOpen(const Point& point) { return point.LibertiesIfOther() > 1; }
@@ -335,6 +334,8 @@ class OnePointEye {
     return gap != NoPoint ? eye_.HalfEyeAt(gap) : OneEye;
   }
 
+  // A doomed chain of two liberties in front of a gap ruins a half eye. From the right it does so
+  // only when the left wall is a gap too.
   int ConfirmHalfEye() const {
     const auto canBeEntered = [](const Shape& wall) {
       return IsGap(wall) && IsUnsupportedOther(wall(1, 0)) && HasTwoLiberties(wall(1, 0)) &&

@@ -55,7 +55,8 @@ WallThreat FindCutAtWall(const Shape& at) {
 
 // --- No own stone stands beyond the wall ---
 
-// The wall is a tiger's mouth, but one of its jaws is short of liberties.
+// The wall is a tiger's mouth, but one of its jaws is short of liberties. Above and below the eye,
+// three liberties are already too few when both shoulders are open.
 Cell FindWeakTigersMouth(const Shape& at) {
   const Point wall = at(1, 0);
   const Point front = at(2, 0);

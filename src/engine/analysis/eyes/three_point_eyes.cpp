@@ -119,7 +119,7 @@ Cell FindEdgeOpening(const Shape& middle) {
 
 // Nothing is pressing on the wall: the vital point decides, or the point that closes the last gap.
 int JudgeWholeSpace(const EyeSite& middle) {
-  if (AnyOf(middle.Neighbours(), [](const Point& wall) { return wall.Liberties() == 2; })) {
+  if (AnyOf(middle.Neighbours(), HasTwoLiberties)) {
     if (!OwnerMoves(middle)) middle.SetKeyPoint(middle, key::ThreePointEye(middle.Own()));
     return OneEye;
   }

@@ -175,7 +175,8 @@ class TwoPointEye {
     }
   }
 
-  // One point of the pair has a gap on either side, and the opponent is near both.
+  // One point of the pair has a gap on either side, and the opponent is near both. Against an
+  // upright pair, a chain of two liberties in front of one gap is enough.
   Verdict JudgeSqueezedPoint() const {
     const Shape at = AllOf(Beside(pair_, 1), IsGap) ? pair_.From(1, 0) : pair_;
     if (!AllOf(Beside(at, 0), IsGap)) return {};
@@ -244,7 +245,8 @@ class TwoPointEye {
   }
 
   // The pair stands on the edge with one side open, and the second line leads up to that side.
-  // The owner blocks further out when there is room.
+  // The owner blocks further out when there is room; to the right of a pair on the lower edge, the
+  // last point of that room lies on the edge.
   //    | e e
   //    | . .
   //    | . *
@@ -264,6 +266,7 @@ class TwoPointEye {
   }
 
   // The eye stands, but a throw-in threatens the end wall, which is cut and short of liberties.
+  // Whether extending would help the wall is not asked at an upper end that is open to the right.
   //    . . X .
   //    e * O O
   //    . O . .

@@ -29,7 +29,8 @@ bool IsHeldCrosswise(const Shape& at) {
   return fits(at) || fits(at.FlipY());
 }
 
-// The opponent stands against the near wall, and has cut it off at both ends.
+// The opponent stands against the near wall, has cut it off at both ends, and has a second stone
+// inside. In a corner the second stone is not needed; or, for a room to the left, the cuts.
 bool IsNearWallCutOff(const Shape& at) {
   if (!at(1, 0).IsOther() || !BothHold(Beside(at, 2), Empty)) return false;
 
@@ -40,6 +41,7 @@ bool IsNearWallCutOff(const Shape& at) {
                       : isCut && (isInCorner || hasSecondStone);
 }
 
+// The same at the far wall, where a corner makes no difference.
 bool IsFarWallCutOff(const Shape& at) {
   return at.AreOther({{2, 0}, {3, -2}, {3, 2}}) && BothHold(Beside(at, 1), Empty) &&
          AnyHolds(Beside(at, 2), at.Other());

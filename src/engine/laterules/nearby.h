@@ -55,6 +55,4 @@ constexpr auto IsFreeKey(int code) {
   return [code](const Point& point) { return point.KeyPoint() == code && point.IsFree(); };
 }
 
-constexpr bool IsSelfAtari(const Point& point) { return point.Mark() == SelfAtariPoint; }
-
 }  // namespace marlowin::laterules

@@ -6,13 +6,6 @@
 
 namespace marlowin::rules2to4 {
 
-// Whether a point next to the chain through `stone` passes the test.
-template <class Test>
-constexpr bool ChainTouches(const Point& stone, Test test) {
-  return AnyNeighbourOf(StonesOfChain(stone.State(), stone.Chain()),
-                        [&](Cell cell) { return test(stone.At(cell)); });
-}
-
 // In atari, and taking it walks into no snap-back.
 constexpr bool IsCapturable(const Point& stone) {
   return stone.InAtari() && stone.CaptureBackLink() == 0;
@@ -27,12 +20,6 @@ constexpr bool HasNothingToCapture(const Point& stone) { return stone.AtariNeigh
 
 constexpr bool HasOnlyKoToCapture(const Point& stone) {
   return HasNothingToCapture(stone) || stone.AtariNeighbour().IsKoStone();
-}
-
-// An attack on the anchor at the free `point` would not be a self-atari. Where the attacker is to
-// move, the point's being free has said so already.
-inline bool IsRealThreat(const Anchor& anchor, const Point& point) {
-  return anchor.IsOpponents() || point.LibertiesIfOther() > 1;
 }
 
 }  // namespace marlowin::rules2to4

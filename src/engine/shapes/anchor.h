@@ -57,4 +57,20 @@ constexpr auto StoneAnchors(GameState& state) {
 // Every chain once, at its newest stone.
 constexpr auto ChainAnchors(GameState& state) { return AnchorWalk(state, EachChainOnce(state)); }
 
+// Whether a point next to the chain through `stone` passes the test.
+template <class Test>
+constexpr bool ChainTouches(const Point& stone, Test test) {
+  return AnyNeighbourOf(StonesOfChain(stone.State(), stone.Chain()),
+                        [&](Cell cell) { return test(stone.At(cell)); });
+}
+
+// The mover would put itself in atari here.
+constexpr bool IsSelfAtari(const Point& point) { return point.Mark() == SelfAtariPoint; }
+
+// An attack on the anchor at the free `point` would not be a self-atari. Where the attacker is to
+// move, the point's being free has said so already.
+inline bool IsRealThreat(const Anchor& anchor, const Point& point) {
+  return anchor.IsOpponents() || point.LibertiesIfOther() > 1;
+}
+
 }  // namespace marlowin

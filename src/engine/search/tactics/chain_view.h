@@ -30,12 +30,6 @@ constexpr auto StonesOf(const Anchor& chain) {
   return AnchorWalk(chain.State(), StonesOfChain(chain.State(), chain.Chain()));
 }
 
-template <class Test>
-constexpr bool ChainTouches(const Anchor& chain, Test test) {
-  return AnyOf(StonesOf(chain),
-               [&](const Point& stone) { return AnyOf(stone.Neighbours(), test); });
-}
-
 // `NoPoint` when no neighbour passes.
 template <class Test>
 constexpr Point FirstNeighbour(const Point& point, Test test) {

@@ -34,11 +34,6 @@ Point FindPartner(const Shape& at) {
   return hasJumpPartner ? at(2, 0) : at.At(NoPoint);
 }
 
-// The mover needs no defence against a double atari that would put itself in atari.
-bool IsRealThreat(const Point& stone, const Point& point) {
-  return stone.IsOpponents() || point.LibertiesIfOther() > 1;
-}
-
 void PostConnection(const Anchor& stone) {
   for (const Shape at : Sides(stone)) {
     const Point link = at(1, 0);

@@ -20,8 +20,6 @@ struct Attempt {
   Liberty escape;
 };
 
-bool IsSelfAtari(const Point& point) { return point.Mark() == SelfAtariPoint; }
-
 // The two liberties are neighbours, and the chain can only take a stone thrown in on one by filling
 // the other: a snap-back.
 bool IsSnapBack(const Attempt& attempt) {

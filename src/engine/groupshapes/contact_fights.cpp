@@ -225,7 +225,7 @@ void HaneAtHeadOfShortChain(const Anchor& anchor) {
 // The mover saves its two-liberty cutting stone by catching the second-line stone beneath it.
 //   | . @ X .
 //   | . * . O
-//   |   . .
+//   | . . . O
 void TrapSecondLineStone(const Anchor& anchor) {
   if (anchor.IsMovers() || anchor.Liberties() != 3) return;
 

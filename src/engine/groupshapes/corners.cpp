@@ -31,7 +31,7 @@ bool IsTroubledIntruder(const Point& stone) {
 Cell FindMoveBesideTwoPointEye(const Shape& at) {
   const Point wall = at(1, 2);
   if (!IsWalledCorner(at) || !at.IsEmpty() || wall.Liberties() != 4) return NoPoint;
-  if (EyeDigit(wall.Status()) < TwoEyes || EyeDigit(wall.Status()) > 6) return NoPoint;
+  if (EyeDigit(wall.Status()) < TwoEyes || EyeDigit(wall.Status()) > ManyEyes + 1) return NoPoint;
 
   const Shape side = at(0, 1).IsEmpty() ? at.Transposed() : at;
   const Point intruder = side(0, 1);

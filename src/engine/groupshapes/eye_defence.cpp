@@ -9,10 +9,6 @@ namespace {
 
 bool IsOwnEyeSpace(const Point& point) { return point.EyeOwner() == point.Own(); }
 
-bool IsOwnFivePointEye(const Point& point) {
-  return point.EyeRegion() == EyeRegionDescriptor(point.Own(), 5);
-}
-
 bool IsOwnSmallEye(const Point& point) { return IsOwnEyeSpace(point) && point.EyeSize() % 10 < 4; }
 
 bool IsOwnKoStone(const Point& point) { return point.IsOwn() && point.IsKoStone(); }
@@ -116,7 +112,7 @@ void MendFivePointEyeOnSide(const Anchor& anchor) {
     const Point gap = at(0, -1);
     return at.X() == ThirdLine && at(0, 1).IsSteadyOther() && at(-2, 0).IsFree() &&
            at.AreEmpty({{-1, 0}, {-2, -1}, {-2, 1}, {0, -1}}) && at.AreOwn({{-1, -1}, {-1, 1}}) &&
-           IsOwnFivePointEye(at(-1, 0)) &&
+           at(-1, 0).IsOwnEyeOfSize(5) &&
            ((at(-1, -1).Liberties() == 3 && at.AreOwn({{-1, -2}, {-2, -2}}) &&
              gap.LibertiesIfOwn() == 2) ||
             (at(-1, 1).Liberties() == 2 && at.AreOwn({{-1, 2}, {-2, 2}}))) &&
@@ -136,8 +132,7 @@ void MendFivePointEyeWall(const Anchor& anchor) {
   if (!anchor.IsEnclosed() || anchor.GroupEyeDigit() != TwoEyes) return;
 
   const auto fits = [](const Shape& at) {
-    return IsOwnFivePointEye(at(0, -1)) &&
-           (at(1, 0).IsSteadyOther() || at(-1, 0).IsSteadyOther()) &&
+    return at(0, -1).IsOwnEyeOfSize(5) && (at(1, 0).IsSteadyOther() || at(-1, 0).IsSteadyOther()) &&
            at.AreEmpty({{0, -1}, {0, -2}, {1, -2}}) && at(2, -2).IsFree() &&
            at.AreOwn({{-1, -1}, {1, -1}, {-1, -2}}) &&
            (at(0, -3).IsOffBoard() || at.AreOwn({{0, -3}, {1, -3}})) &&

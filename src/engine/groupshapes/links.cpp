@@ -164,8 +164,9 @@ void MendDoubleCut(const Anchor& anchor) {
 
   const Point nearCut = (*match)(1, 0);
   const Point farCut = (*match)(1, -2);
-  if (anchor.IsMovers() && (nearCut.LibertiesIfOther() < 2 || farCut.LibertiesIfOther() < 2))
+  if (anchor.IsMovers() && (nearCut.LibertiesIfOther() < 2 || farCut.LibertiesIfOther() < 2)) {
     return;
+  }
 
   const auto endangers = [&](Cell cut, const Point& stone) {
     return stone.Liberties() == 2 ||

@@ -17,7 +17,7 @@ bool MustFindSecondEye(const Anchor& anchor) {
 
 }  // namespace
 
-// A weak group would hane into the mover's second-line diagonal, and cut through to its friend.
+// A weak group would push under the mover's diagonal, and cut through to its friend.
 //   . X . .
 //   @ * X O
 //   . . . .

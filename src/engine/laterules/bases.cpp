@@ -177,8 +177,9 @@ void SlideAlongSide(const Anchor& anchor, ServedGroups& served) {
                at.AreEmpty({{0, 1}, {0, 3}, {0, 4}, {-1, 1}, {1, 1}, {-1, 2}, {1, 2}}) &&
                at.AreEmpty({{-2, 1}, {-2, 2}, {-1, 4}});
       });
-  if (match)
+  if (match) {
     served.Serve(anchor, anchor.IsMovers() ? (*match)(-1, 3) : (*match)(0, 2), Reason{609});
+  }
 }
 
 // A weak group with one eye looks for room for the other along the side.

@@ -153,7 +153,7 @@ Cell FindLooseLink(const Anchor& anchor) {
   if (link == NoPoint) link = FindKnightsLink(anchor);
   if (link != NoPoint) return link;
   return FindNeighbour(anchor, [](const Point& point) {
-    return point.KeyPoint() == key::OpponentGap && IsSelfAtari(point);
+    return point.KeyPoint() == key::OpponentGap && point.IsSelfAtari();
   });
 }
 
@@ -171,8 +171,9 @@ void TakeOwnConnection(const Anchor& anchor, PostedPointList& posted) {
 
 // A hemmed-in group has a gap beside it that leads to a stone in less danger.
 void ConnectToSaferStone(const Anchor& anchor, PostedPointList& posted) {
-  if (!anchor.IsHemmedIn() || anchor.GroupEyeDigit() >= TwoEyes || !IsWorthConnecting(anchor))
+  if (!anchor.IsHemmedIn() || anchor.GroupEyeDigit() >= TwoEyes || !IsWorthConnecting(anchor)) {
     return;
+  }
 
   const auto match = anchor.LastMatch({I, H, D, R3}, [](const Shape& at) {
     return IsFreeKey(key::SideMark(at.Own()))(at(1, 0)) && HasOpenOrEyedStoneNearby(at.From(1, 0));
@@ -180,8 +181,9 @@ void ConnectToSaferStone(const Anchor& anchor, PostedPointList& posted) {
   if (!match) return;
 
   const Cell point = InBestShape(anchor, (*match)(1, 0));
-  if (posted.Claim(point))
+  if (posted.Claim(point)) {
     anchor.Post(point, ValueOfGroup(anchor) + anchor.Liberties(), Reason{602});
+  }
 }
 
 // A hemmed-in group with one eye at most, and nothing to capture, takes the nearest link it has.

@@ -81,7 +81,7 @@ void CaptureForEye(const Anchor& anchor, ServedGroups& served) {
   const Cell outside = canDriveIn ? FindOtherLibertyOfNeighbour(point) : NoPoint;
   if (outside != NoPoint) {
     served.Serve(anchor, outside, Reason{633});
-  } else if (point.IsFree() || IsSelfAtari(point)) {
+  } else if (point.IsFree() || point.IsSelfAtari()) {
     served.Serve(anchor, point, Reason{633});
   }
 }

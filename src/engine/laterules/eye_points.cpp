@@ -13,7 +13,7 @@ bool HasNoLargeNeighbourChain(const Point& point) {
 }
 
 bool IsFreeOrCheapSacrifice(const Point& point) {
-  return point.IsFree() || (IsSelfAtari(point) && HasNoLargeNeighbourChain(point));
+  return point.IsFree() || (point.IsSelfAtari() && HasNoLargeNeighbourChain(point));
 }
 
 // A self-atari on the point adds to a small chain of the mover's, or spoils the eye by its
@@ -42,11 +42,11 @@ Cell FindMarkedPointBesideGroup(const Anchor& anchor, int code) {
 Cell FindShapeVitalPoint(const Anchor& anchor) {
   const auto isVital = HasKey(key::ShapeVitalPoint);
   const Point adjacent = FindNeighbour(anchor, isVital);
-  if (adjacent.IsFree() || (IsSelfAtari(adjacent) && adjacent.Status() > NeutralRegion)) {
+  if (adjacent.IsFree() || (adjacent.IsSelfAtari() && adjacent.Status() > NeutralRegion)) {
     return adjacent;
   }
   const Point diagonal = FindDiagonal(anchor, isVital);
-  if (diagonal.IsFree() || IsSelfAtari(diagonal)) return diagonal;
+  if (diagonal.IsFree() || diagonal.IsSelfAtari()) return diagonal;
   if (const Point jump = FindJump(anchor, isVital); jump.IsFree()) return jump;
 
   const Point middle = FindNeighbour(anchor, HasKey(key::ThreePointEye(anchor.Own())));
@@ -112,7 +112,7 @@ void ThrowIntoTwoPointEye(const Anchor& anchor, ServedGroups& served) {
   if (!IsOneMoveFromLife(anchor) || !anchor.IsOpponents()) return;
 
   const Point point = FindNeighbour(anchor, HasKey(key::TwoPointEye));
-  if (IsSelfAtari(point)) served.Serve(anchor, point, Reason{615});
+  if (point.IsSelfAtari()) served.Serve(anchor, point, Reason{615});
 }
 
 // The point on which a half eye is pushed into, or made whole.
@@ -205,7 +205,7 @@ void TakeVitalPoint(const Anchor& anchor, ServedGroups& served) {
   const int code = key::VitalPoint(anchor.Own());
   const Cell close = FindAround(anchor, [&](const Point& point) {
     return point.KeyPoint() == code &&
-           (point.IsFree() || (IsSelfAtari(point) && HasSmallOrDiagonalContact(point)));
+           (point.IsFree() || (point.IsSelfAtari() && HasSmallOrDiagonalContact(point)));
   });
   const auto isJump = [&](const Shape& at) {
     return IsFreeKey(code)(at(2, 0)) ? at(2, 0) : NoPoint;

@@ -7,10 +7,6 @@
 namespace marlowin::laterules {
 namespace {
 
-bool IsOwnEyeOfSize(const Point& point, int size) {
-  return point.EyeRegion() == EyeRegionDescriptor(point.Own(), size);
-}
-
 bool IsOnePointEye(const Point& point) { return point.IsTerritory() && point.EyeSize() == 1; }
 
 bool IsOwnInfluence(const Point& point) { return point.Status() == SideOf(point.Own()); }
@@ -30,8 +26,9 @@ Cell FindMarkedDiagonalOfGroup(const Anchor& anchor) {
   };
   for (const Cell stone : StonesNewestFirst(anchor.State())) {
     if (anchor.At(stone).Status() != anchor.Status()) continue;
-    if (const auto at = anchor.From(stone).FirstMatch({I, V, H, R2}, makesEye))
+    if (const auto at = anchor.From(stone).FirstMatch({I, V, H, R2}, makesEye)) {
       return (*at)(-1, -1);
+    }
   }
   return NoPoint;
 }
@@ -95,7 +92,7 @@ void SplitSevenPointEye(const Anchor& anchor) {
   if (anchor.Liberties() != 2 || anchor.GroupEyeDigit() != ManyEyes) return;
 
   const auto fits = [](const Shape& at) {
-    return at.X() == FirstLine && IsOwnEyeOfSize(at(1, 0), 7) && at(1, 1).IsFree() &&
+    return at.X() == FirstLine && at(1, 0).IsOwnEyeOfSize(7) && at(1, 1).IsFree() &&
            at.AreEmpty({{1, 0}, {0, 1}, {0, 2}, {2, 1}, {1, 2}, {2, 2}});
   };
   for (const Shape at : anchor.FirstMatches({{I, V}, {H, R2}, {D, R1}, {R3, A}}, fits)) {
@@ -168,7 +165,7 @@ void BlockHaneAtTwoPointEye(const Anchor& anchor) {
   if (anchor.GroupEyeDigit() != TwoEyes || !anchor.IsHemmedIn()) return;
 
   const auto match = anchor.FirstMatch({I, V, H, R2, D, R1, R3, A}, [](const Shape& at) {
-    return IsOwnEyeOfSize(at(0, -1), 2) && at.X() == FarSecondLine && at(1, 0).IsFree() &&
+    return at(0, -1).IsOwnEyeOfSize(2) && at.X() == FarSecondLine && at(1, 0).IsFree() &&
            at(0, -1).IsTerritory() && at(1, -1).IsTerritory() && at(1, 1).IsSoundOther();
   });
   if (match) anchor.Post((*match)(1, 0), anchor.GroupSize(), Reason{655});
@@ -209,7 +206,7 @@ void HaneAtThreePointEye(const Anchor& anchor) {
   if (!anchor.IsEnclosed() || anchor.GroupEyeDigit() != TwoEyes || !anchor.IsOpponents()) return;
 
   for (const Shape at : anchor.Copies(I, V, H, R2, D, R1, R3, A)) {
-    if (IsOwnEyeOfSize(at(0, -1), 3) && at.X() == SecondLine && at.AreFree({{-1, -1}, {-1, 1}}) &&
+    if (at(0, -1).IsOwnEyeOfSize(3) && at.X() == SecondLine && at.AreFree({{-1, -1}, {-1, 1}}) &&
         at.AreEmpty({{-1, 0}, {-1, -2}, {-1, 2}, {0, -1}, {-1, -3}}) &&
         at.AreOwn({{0, 1}, {1, -1}, {0, -2}}) && at(1, 0).IsSoundOther() &&
         at(0, 2).IsSoundOther() && at(0, -3).IsSoundOther()) {

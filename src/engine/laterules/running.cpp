@@ -134,8 +134,9 @@ void ConnectDeadChains(const Anchor& anchor) {
     return at(1, 0).KeyPoint() != key::None && at(2, 0).IsOther(libs > 2) && !at(2, 0).IsActive() &&
            (isCut(at) || isCut(at.FlipY()));
   });
-  if (match && (*match)(1, 0).IsFree())
+  if (match && (*match)(1, 0).IsFree()) {
     anchor.Post((*match)(1, 0), anchor.GroupSize(), Reason{631});
+  }
 }
 
 // A weak group fences in an eye between its stones on the first line and the third.

@@ -59,10 +59,14 @@ class Point {
 
   // An empty point.
   constexpr int Mark() const { return state_->ChainMap[cell_]; }
+  constexpr bool IsSelfAtari() const { return Mark() == SelfAtariPoint; }
   constexpr int KeyPoint() const { return state_->KeyPoint[cell_]; }
   constexpr int EyeRegion() const { return state_->EyeRegionCode[cell_]; }
   constexpr Colour EyeOwner() const { return EyeRegionOwner(EyeRegion()); }
   constexpr int EyeSize() const { return EyeRegionSize(EyeRegion()); }
+  constexpr bool IsOwnEyeOfSize(int size) const {
+    return EyeRegion() == EyeRegionDescriptor(Own(), size);
+  }
   int LibertiesIf(Colour colour) const { return CountLibertiesIfPlayed(*state_, colour, cell_); }
   int LibertiesIfOwn() const { return LibertiesIf(Own()); }
   int LibertiesIfOther() const { return LibertiesIf(Other()); }

@@ -24,7 +24,7 @@ struct Attempt {
 // the other: a snap-back.
 bool IsSnapBack(const Attempt& attempt) {
   const auto& [atari, escape] = attempt;
-  return escape.room == 1 && IsSelfAtari(atari) && !HasAttackerBeside(atari) &&
+  return escape.room == 1 && atari.IsSelfAtari() && !HasAttackerBeside(atari) &&
          AreOrthogonalNeighbours(atari, escape);
 }
 
@@ -166,7 +166,7 @@ bool Attack::TrySnapBack(const Attempt& attempt) const {
 bool Attack::TrySavingOwnNeighbour() const {
   const GameState& state = chain_.State();
   const auto isClosed = [&](const Point& liberty) {
-    return IsSelfAtari(liberty) && HasNoNeighbourInAtari(state, liberty);
+    return liberty.IsSelfAtari() && HasNoNeighbourInAtari(state, liberty);
   };
   if (!isClosed(tight_) || !isClosed(wide_)) return false;
   const ChainId wall = FindCapturableNeighbour(state, chain_.Other(), chain_.Chain());
@@ -179,7 +179,7 @@ bool Attack::TrySavingOwnNeighbour() const {
 
 bool Attack::TrySqueeze(const Attempt& attempt) const {
   const auto& [throwIn, escape] = attempt;
-  if (escape.room > 2 || !IsSelfAtari(throwIn) || !escape.IsFree() || HasAttackerBeside(throwIn) ||
+  if (escape.room > 2 || !throwIn.IsSelfAtari() || !escape.IsFree() || HasAttackerBeside(throwIn) ||
       !TestNetShape(chain_.State(), throwIn)) {
     return false;
   }
@@ -192,7 +192,7 @@ bool Attack::TrySqueeze(const Attempt& attempt) const {
 
 bool Attack::TrySacrifice(const Attempt& attempt) const {
   const auto& [throwIn, escape] = attempt;
-  if (!IsSelfAtari(throwIn)) return false;
+  if (!throwIn.IsSelfAtari()) return false;
   const std::optional<Cell> reply = FindSacrificeReply(chain_, throwIn, escape);
   if (!reply) return false;
 
@@ -207,14 +207,15 @@ bool Attack::TrySacrifice(const Attempt& attempt) const {
 Cell FindNetMoveAtMarkedPoints(const Anchor& chain, const Point& first, const Point& second) {
   const auto [closed, open] =
       first.Mark() == IllegalPoint ? std::array{first, second} : std::array{second, first};
-  const bool fits = closed.Mark() == IllegalPoint && IsSelfAtari(open) &&
+  const bool fits = closed.Mark() == IllegalPoint && open.IsSelfAtari() &&
                     closed.LibertiesIfOwn() == 2 && open.LibertiesIfOwn() == 2;
   return fits ? FindApproachMove(chain, closed, open) : NoPoint;
 }
 
 bool CanFillEither(const Point& first, const Point& second) {
   return first.IsFree() || second.IsFree() ||
-         (IsSelfAtari(first) && IsSelfAtari(second) && IsMarkedLibertyPairPlayable(first, second));
+         (first.IsSelfAtari() && second.IsSelfAtari() &&
+          IsMarkedLibertyPairPlayable(first, second));
 }
 
 }  // namespace

@@ -156,8 +156,9 @@ void FillOutsideLibertyOfEdgeEye(const Anchor& anchor) {
 //   | . O X
 void WidenEdgeEyeSpace(const Anchor& anchor) {
   const GameState& state = anchor.State();
-  if (state.SearchDepth >= 4 || !anchor.IsEnclosed() || EyeDigit(anchor.Status()) > ManyEyes)
+  if (state.SearchDepth >= 4 || !anchor.IsEnclosed() || EyeDigit(anchor.Status()) > ManyEyes) {
     return;
+  }
 
   const auto match = anchor.FirstMatch({I, V, H, R2, D, R1, R3, A}, [](const Shape& at) {
     return at.X() == SecondLine && at.AreFree({{-1, 0}, {-1, 1}}) &&

@@ -150,7 +150,7 @@ void TurnAwayFromDeadEnd(const Anchor& anchor) {
 
 // The anchor heads for a distant friend: by an extension along an enemy that is itself in
 // difficulties, or else by a jump.
-//   . . .                   O
+//   . . .                 O
 //   @ * . O             . .
 //   X   .             @ . * .
 //                     O . .

@@ -128,8 +128,9 @@ struct ChainTactics {
 inline constexpr int KoInAtari = 1;
 inline constexpr int KoOnEyeDiagonal = 5;
 
-// In `EyeCaptureMark`: the chain holds the diagonal that a one-point eye still needs.
-inline constexpr int CaptureMakesEyeReal = 2;
+// The values of `EyeCaptureMark`.
+inline constexpr int CaptureClosesMouth = 1;   // The chain sits in a tiger's mouth, and can run.
+inline constexpr int CaptureMakesEyeReal = 2;  // It holds a diagonal that a one-point eye needs.
 
 // The analysis's verdict on points and groups.
 struct Judgement {

@@ -50,8 +50,9 @@ TwoPointEye FindTwoPointEyeBesideChains(const GameState& state, Colour colour, C
                                         ChainId second) {
   for (const Cell stone : StonesOfChains(state, first, second)) {
     const TwoPointEye eye = FindTwoPointEyeBesideStone(state, colour, stone);
-    if (eye && state.ChainMap[eye.stone] != first && state.ChainMap[eye.stone] != second)
+    if (eye && state.ChainMap[eye.stone] != first && state.ChainMap[eye.stone] != second) {
       return eye;
+    }
   }
   return {};
 }

@@ -73,7 +73,7 @@ bool IsPeepDangerous(GameState& state, const Shape& at) {
 
   // Against a peep with two liberties the block is an atari, which gains time for one flank.
   const bool blockGivesSecondAtari = at(0, -1).IsOther(libs == 2) || at(2, -1).IsOther(libs == 2);
-  if (peep.Liberties() == 2 && (IsHalfWall(at(0, -1), at(2, -1)) ||
+  if (peep.Liberties() == 2 && (AreStoneAndSpace(at.Own(), at(0, -1), at(2, -1)) ||
                                 (blockGivesSecondAtari && at(1, -1).LibertiesIfOwn() > 2))) {
     return false;
   }
@@ -180,7 +180,7 @@ void MarkOnePointJump(GameState& state, const Shape& at) {
 
 bool CanCutFromAttachedStone(GameState& state, const Shape& at) {
   const Point attached = at(2, 0);
-  if (!attached.IsOther(libs > 1) || IsHalfWall(at(0, 2), at(1, 2))) return false;
+  if (!attached.IsOther(libs > 1) || AreStoneAndSpace(at.Own(), at(0, 2), at(1, 2))) return false;
 
   const bool canLinkUnderneath = at.Y() == FarThirdLine && at(2, 1).Liberties() > 3 &&
                                  at.AreEmpty({{0, 1}, {-1, 1}, {0, 2}, {1, 2}});

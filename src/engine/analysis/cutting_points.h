@@ -19,11 +19,6 @@ constexpr bool IsInPlainAtari(const Point& stone) {
   return stone.InAtari() && !stone.IsKoStone() && stone.CaptureBackLink() == 0;
 }
 
-// One of the two points holds a friendly stone, and the other is empty.
-constexpr bool IsHalfWall(const Point& first, const Point& second) {
-  return (first.IsOwn() && second.IsEmpty()) || (first.IsEmpty() && second.IsOwn());
-}
-
 // The jump to (2, 0) is part of a tiger's mouth that the opponent can push into.
 constexpr bool IsJumpAtInfluenceEdge(const Shape& at) {
   const auto isEdge = [&](int dx, int dy) { return at(dx, dy).KeyPoint() == key::InfluenceEdge; };

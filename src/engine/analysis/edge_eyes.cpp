@@ -134,8 +134,9 @@ class EdgeEyeCount {
 
   int CountEdgeEyePotential() {
     if (stone_.Line() <= 2) {
-      if (const auto at = stone_.FirstMatch({V, R2, I, H, R1, A, D, R3}, CanCrawl))
+      if (const auto at = stone_.FirstMatch({V, R2, I, H, R1, A, D, R3}, CanCrawl)) {
         Add((*at)(0, 1));
+      }
     }
     for (const Shape& at : stone_.Copies(I, H, D, R3)) {
       if (at.X() > ThirdLine) continue;

@@ -1,6 +1,5 @@
 #include "engine/analysis/enclosure.h"
 
-#include "engine/analysis/cutting_points.h"
 #include "engine/analysis/group_marks.h"
 #include "engine/reading/neighbours.h"
 #include "engine/reading/shape.h"
@@ -49,7 +48,7 @@ bool CanJumpOut(const Shape& stone) {
 // A solid extension is worth marking when the stone is pressed, and the move makes no heavy shape.
 bool IsSolidExtensionCalledFor(const Shape& at) {
   const auto isPointless = [&](int dy) {
-    return at(1, dy).Status() == at.Status() || IsHalfWall(at(0, dy), at(1, dy)) ||
+    return at(1, dy).Status() == at.Status() || AreStoneAndSpace(at.Own(), at(0, dy), at(1, dy)) ||
            at.AreOther({{1, dy}, {2, dy}});
   };
   return at(1, 0).KeyPoint() == key::None && !isPointless(-1) && !isPointless(1) &&

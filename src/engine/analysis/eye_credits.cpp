@@ -12,8 +12,9 @@ namespace marlowin::analysis {
 namespace {
 
 bool IsEnclosedChainUnsupported(const GameState& state, const Point& stone) {
-  if (stone.IsKoStone() || stone.EscapeLiberties() != 0 || stone.CaptureBackLink() != 0)
+  if (stone.IsKoStone() || stone.EscapeLiberties() != 0 || stone.CaptureBackLink() != 0) {
     return false;
+  }
   return !AnyNeighbourOf(StonesOfGroup(state, stone.Status()), [&](Cell cell) {
     const Point point = stone.At(cell);
     return point.Status() == TerritoryOf(stone.Own()) ||

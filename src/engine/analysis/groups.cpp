@@ -157,8 +157,8 @@ void MarkAtariChain(GameState& state, ChainId chain, int id) {
 void BuildGroups(GameState& state) {
   int id = 0;
   for (const Cell stone : EachChainOnce(state)) {
-    if (state.Liberties[stone] == 1)
-      MarkAtariChain(state, state.ChainMap[stone], id += GroupIdStep);
+    if (state.Liberties[stone] != 1) continue;
+    MarkAtariChain(state, state.ChainMap[stone], id += GroupIdStep);
   }
   for (const Cell stone : EachChainOnce(state)) {
     if (state.PointStatus[stone] != NoStatus) continue;

@@ -201,8 +201,9 @@ bool JudgeHalfEye(GameState& state, const Shape& eye) {
   bool isDecidedOnEdge = false;
   for (const Shape& at : eye.Copies(I, H, D, R3)) {
     if (at.X() != FirstLine) continue;
-    if (secured == 3 && MarkEdgeDiagonal(state, at, spoil, pushIn != NoPoint))
+    if (secured == 3 && MarkEdgeDiagonal(state, at, spoil, pushIn != NoPoint)) {
       isDecidedOnEdge = true;
+    }
     if (!isDecidedOnEdge && secured != 4) return false;
   }
   MarkEndangered(state, eye);

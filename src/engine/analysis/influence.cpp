@@ -207,7 +207,7 @@ void MarkEyeCaptures(GameState& state, const Shape& stone) {
     };
     for (const int dy : {1, -1}) {
       if (at(1, dy).IsOwn() && isLoose(0, dy) && isLoose(2, dy)) {
-        state.EyeCaptureMark[prey.Chain()] = 1;
+        state.EyeCaptureMark[prey.Chain()] = CaptureClosesMouth;
       }
     }
   }

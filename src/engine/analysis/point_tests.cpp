@@ -61,8 +61,9 @@ bool IsEyeSpoilingPoint(GameState& state, Colour colour, Cell point) {
     if (state.Board[cell] != victim) continue;
     if (!IsUnsupported(Point(state, cell, colour))) {
       if (state.Liberties[cell] == 2) return true;
-      if (state.Liberties[cell] == 3 && !met.contains(state.ChainMap[cell]))
+      if (state.Liberties[cell] == 3 && !met.contains(state.ChainMap[cell])) {
         pressed.push_back(cell);
+      }
     }
     met.push_back(state.ChainMap[cell]);
   }

@@ -17,7 +17,8 @@ bool IsLeak(const GameState& state, Colour owner, Cell point) {
   });
 }
 
-// Gives one side the regions that its stones and its influence close in.
+// Gives one side the regions that its stones and its influence close in. A cancelled point starts
+// no fill, but is filled with the region that it lies in.
 class TerritoryFill {
  public:
   TerritoryFill(GameState& state, Colour owner, CellSet& filled)
@@ -76,8 +77,9 @@ void ClaimRoundDeadStones(GameState& state) {
     if (!IsDead(state.PointStatus[stone])) continue;
     const Colour captor = Other(state.Board[stone]);
     for (const Cell point : PointsInReach(state, stone)) {
-      if (state.PointStatus[point] == SideOf(captor))
+      if (state.PointStatus[point] == SideOf(captor)) {
         state.PointStatus[point] = TerritoryOf(captor);
+      }
     }
   }
 }

@@ -169,8 +169,9 @@ class LinkSearch {
   //   @ * .
   //   . X S
   Cell PushPastCutter(const Shape& at) const {
-    if (!IsSettled(at(2, 1)) || !at(1, 1).IsOther() || !at.AreEmpty({{1, 0}, {2, 0}}))
+    if (!IsSettled(at(2, 1)) || !at(1, 1).IsOther() || !at.AreEmpty({{1, 0}, {2, 0}})) {
       return NoPoint;
+    }
 
     const bool hasFriendAhead = at.AreEmpty({{3, 0}, {4, 0}, {3, -1}, {3, 1}}) &&
                                 !at.AnyOther({{4, -1}, {4, 1}}) && IsSettled(at(5, 0));

@@ -173,7 +173,7 @@ Cell TakeDecidingDiagonal(const Anchor& anchor) {
 //   @ * .
 //   O . O
 //     O O
-Cell GuardSharedEyeSpace(const Anchor& anchor) {
+Cell FillOwnEyeShapePoint(const Anchor& anchor) {
   if (anchor.Liberties() != 2 || !IsSoundMovers(anchor)) return NoPoint;
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {1, 0}, [](const Shape& at) {
     return at(1, 0).IsFree() && at(1, 0).IsTerritory() && at.AreEmpty({{2, 0}, {1, 1}}) &&

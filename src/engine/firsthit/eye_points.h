@@ -12,6 +12,6 @@ Cell CloseMouth(const Anchor& anchor);
 Cell CompleteEye(const Anchor& anchor);
 Cell ConnectBesideSoleOutlet(const Anchor& anchor);
 Cell TakeDecidingDiagonal(const Anchor& anchor);
-Cell GuardSharedEyeSpace(const Anchor& anchor);
+Cell FillOwnEyeShapePoint(const Anchor& anchor);
 
 }  // namespace marlowin::firsthit

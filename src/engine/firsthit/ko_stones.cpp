@@ -10,9 +10,10 @@ namespace {
 
 bool IsKoStoneInAtari(const Point& stone) { return stone.InAtari() && stone.IsKoStone(); }
 
-// Two stones of `colour` next to `point` can be cut on the diagonal between them. A cutting stone
-// of two liberties is not read if one of the two has `shortOf` liberties.
-bool CanCutBeside(GameState& state, Colour colour, Cell point, int shortOf) {
+// Safe for the cutter, that is: two stones of `colour` next to `point` meet on a diagonal, and an
+// opposing stone that cut them there would stand. With only two liberties it is read, unless one of
+// the two stones has `shortOf` liberties.
+bool IsDiagonalConnectionSafe(GameState& state, Colour colour, Cell point, int shortOf) {
   return Shape(state, point, colour).AnyMatch({I, V, H, R2}, [&](const Shape& at) {
     const Point cut = at(-1, -1);
     if (!at.AreOwn({{-1, 0}, {0, -1}}) || !cut.IsFree()) return false;
@@ -71,8 +72,9 @@ Cell SettleKoWithCut(const Anchor& anchor) {
   if (!IsKoStoneInAtari(anchor)) return NoPoint;
   GameState& state = anchor.State();
   const Cell liberty = anchor.AtariLiberty();
-  const bool hasCut = CanCutBeside(state, anchor.Other(), anchor, 2) ||
-                      (liberty != NoPoint && CanCutBeside(state, anchor.Own(), liberty, 3));
+  const bool hasCut =
+      IsDiagonalConnectionSafe(state, anchor.Other(), anchor, 2) ||
+      (liberty != NoPoint && IsDiagonalConnectionSafe(state, anchor.Own(), liberty, 3));
   return hasCut ? SettleKo(anchor) : NoPoint;
 }
 

@@ -174,10 +174,10 @@ constexpr Stage RuleList[] = {
 
 // Nothing is left to gain: mend what has to be mended, and fill the neutral points.
 constexpr Stage LastResorts[] = {
-    {1, OnChains<ConnectBeforeCut>},       {2, OnStones<GuardSharedEyeSpace>},
-    {3, OnChains<ConnectInsideTerritory>}, {4, OnStones<PrepareToFillLiberty>},
-    {5, OnChains<TightenOnWeakChain>},     {6, OnFreePoints<FillUsefulNeutralPoint>},
-    {7, OnFreePoints<FillNeutralPoint>},   {8, OnFreePoints<FillAnyOpenPoint>},
+    {1, OnChains<FindReinforcingPoint>},     {2, OnStones<FillOwnEyeShapePoint>},
+    {3, OnChains<FindDoubleAtariGroupMove>}, {4, OnStones<PrepareToFillLiberty>},
+    {5, OnChains<TightenOnWeakChain>},       {6, OnFreePoints<FillUsefulNeutralPoint>},
+    {7, OnFreePoints<FillNeutralPoint>},     {8, OnFreePoints<FillAnyOpenPoint>},
 };
 
 }  // namespace

@@ -48,12 +48,9 @@ Cell FindBestEscapeForWeakChain(const Anchor& anchor) {
 // chain in atari.
 Cell PlayAtariThatGainsPoints(const Anchor& anchor) {
   if (anchor.Status() != AtariHandled) return NoPoint;
-  const auto isOwnTerritory = [](const Point& point) {
-    return point.Status() == TerritoryOf(point.Own());
-  };
   return FirstFit(anchor, {I, H, D, R3}, {1, 0}, [&](const Shape& at) {
     return at(1, 0).IsFree() &&
-           (isOwnTerritory(at(1, -1)) || isOwnTerritory(at(1, 1)) || isOwnTerritory(at(2, 0)) ||
+           (at(1, -1).IsOwnTerritory() || at(1, 1).IsOwnTerritory() || at(2, 0).IsOwnTerritory() ||
             at(-1, 0).InAtari() || at(0, 1).InAtari() || at(0, -1).InAtari()) &&
            (at.IsOpponents() || !IsCapturedAfterPlay(anchor.State(), at.Own(), at(1, 0)));
   });

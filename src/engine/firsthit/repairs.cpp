@@ -34,8 +34,10 @@ Cell FindOpenPointBesideNeighbourChain(const Anchor& anchor, const Point& link) 
   return FindNextToChain(partner, IsOutsideLiberty);
 }
 
-// An opposing stone on `cut` could still extend after the chain that it puts in atari has run.
-bool CanCutterExtend(GameState& state, const Point& cut, const Point& stone) {
+// It is the cutter that has to breathe. An opposing stone on `cut` gives atari to the chain through
+// `stone`; once the chain has taken its other liberty, that stone can still extend to two
+// liberties.
+bool CanOwnChainBreatheOnOtherLiberty(GameState& state, const Point& cut, const Point& stone) {
   const Point escape = stone.LibertyBesides(cut);
   if (escape == cut || !escape.IsEmpty()) return false;
   const BoardChange cutter(state, cut.Other(), cut);
@@ -88,7 +90,7 @@ Cell FindCuttingLibertyMove(const Point& stone) {
 
 // Connects a chain that still has an outside liberty to a diagonal friend of two liberties, where
 // a cut would be atari and could not be caught.
-Cell ConnectBeforeCut(const Anchor& anchor) {
+Cell FindReinforcingPoint(const Anchor& anchor) {
   if (anchor.Liberties() < 3 || anchor.Liberties() > 4 || !IsSoundMovers(anchor) ||
       FindNextToChain(anchor, IsOutsideLiberty) == NoPoint) {
     return NoPoint;
@@ -97,14 +99,14 @@ Cell ConnectBeforeCut(const Anchor& anchor) {
   return FirstFitOnChain(anchor, {I, V, H, R2, D, R1, R3, A}, {1, 0}, [&](const Shape& at) {
     const Point cut = at(1, 0);
     return cut.IsFree() && at(1, 1).IsOwn(libs == 2) && at(0, 1).IsSound() &&
-           CanCutterExtend(state, cut, at(1, 1)) && cut.LibertiesIfOther() > 1 &&
+           CanOwnChainBreatheOnOtherLiberty(state, cut, at(1, 1)) && cut.LibertiesIfOther() > 1 &&
            !IsCapturedAfterPlay(state, at.Own(), cut);
   });
 }
 
 // A chain has both its liberties in territory, and connecting in answer to an atari would come too
 // late. Connects now.
-Cell ConnectInsideTerritory(const Anchor& anchor) {
+Cell FindDoubleAtariGroupMove(const Anchor& anchor) {
   if (anchor.Liberties() != 2 || !IsSoundMovers(anchor) || !IsInside(anchor.TwoLibA()) ||
       !IsInside(anchor.TwoLibB())) {
     return NoPoint;

@@ -8,8 +8,8 @@ namespace marlowin::firsthit {
 
 Cell FindDoubleThreatOnChain(GameState& state, Colour colour, Cell point);
 Cell FindCuttingLibertyMove(const Point& stone);
-Cell ConnectBeforeCut(const Anchor& anchor);
-Cell ConnectInsideTerritory(const Anchor& anchor);
+Cell FindReinforcingPoint(const Anchor& anchor);
+Cell FindDoubleAtariGroupMove(const Anchor& anchor);
 Cell PrepareToFillLiberty(const Anchor& anchor);
 
 }  // namespace marlowin::firsthit

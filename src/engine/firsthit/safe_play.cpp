@@ -7,13 +7,11 @@ namespace {
 
 // In all of these, "own" is the side to move.
 
-bool IsOwnTerritory(const Point& point) { return point.Status() == TerritoryOf(point.Own()); }
-
 // Takes the last stone, where it has given atari inside the mover's territory.
 Cell CaptureIntruder(const Shape& last) {
   const Point liberty = last.AtariLiberty();
   const bool fits =
-      last.InAtari() && liberty.IsFree() && IsOwnTerritory(liberty) &&
+      last.InAtari() && liberty.IsFree() && liberty.IsOwnTerritory() &&
       AnyOf(last.Neighbours(), [](const Point& next) { return next.IsOwn(libs == 1); });
   return fits ? liberty : NoPoint;
 }
@@ -22,7 +20,7 @@ Cell CaptureIntruder(const Shape& last) {
 Cell AnswerPeep(const Shape& last) {
   return FirstFit(last, {I, H, D, R3}, {1, 0}, [](const Shape& at) {
     return at(1, 0).IsFree() && at(2, 0).IsEmpty() && at.AreOwn({{1, -1}, {1, 1}}) &&
-           IsOwnTerritory(at(2, -1)) && IsOwnTerritory(at(2, 1));
+           at(2, -1).IsOwnTerritory() && at(2, 1).IsOwnTerritory();
   });
 }
 
@@ -30,7 +28,7 @@ Cell AnswerPeep(const Shape& last) {
 Cell StopSecondLineJump(const Shape& last) {
   if (last.Liberties() < 3) return NoPoint;
   return FirstFit(last, {I, V, H, R2, D, R1, R3, A}, {2, 0}, [](const Shape& at) {
-    return at.Y() == SecondLine && at(2, 0).IsFree() && IsOwnTerritory(at(2, 0)) &&
+    return at.Y() == SecondLine && at(2, 0).IsFree() && at(2, 0).IsOwnTerritory() &&
            at.AreEmpty({{1, 0}, {3, 0}, {1, 1}, {2, 1}}) && !at(3, 1).IsOther();
   });
 }
@@ -61,7 +59,7 @@ Cell ConnectPeepedJump(const Anchor& anchor) {
   if (!anchor.IsMovers()) return NoPoint;
   return FirstFit(anchor, {I, V, D, R1}, {1, 0}, [](const Shape& at) {
     return IsOpen(at(1, 0)) && at(2, 0).IsOwn() && at(1, 1).IsEmpty() && at(1, -1).IsSoundOther() &&
-           (IsOwnTerritory(at(0, 1)) || IsOwnTerritory(at(2, 1)));
+           (at(0, 1).IsOwnTerritory() || at(2, 1).IsOwnTerritory());
   });
 }
 

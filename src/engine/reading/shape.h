@@ -75,6 +75,7 @@ class Point {
   // Its standing; see status_codes.h.
   constexpr int Status() const { return state_->PointStatus[cell_]; }
   constexpr bool IsTerritory() const { return marlowin::IsTerritory(Status()); }
+  constexpr bool IsOwnTerritory() const { return Status() == TerritoryOf(Own()); }
   constexpr bool IsSound() const { return marlowin::IsSound(Status()); }
   constexpr bool IsActive() const { return marlowin::IsActive(Status()); }
   constexpr bool IsSteady() const { return marlowin::IsSteady(Status()); }

@@ -64,9 +64,6 @@ constexpr bool ChainTouches(const Point& stone, Test test) {
                         [&](Cell cell) { return test(stone.At(cell)); });
 }
 
-// The mover would put itself in atari here.
-constexpr bool IsSelfAtari(const Point& point) { return point.Mark() == SelfAtariPoint; }
-
 // An attack on the anchor at the free `point` would not be a self-atari. Where the attacker is to
 // move, the point's being free has said so already.
 inline bool IsRealThreat(const Anchor& anchor, const Point& point) {

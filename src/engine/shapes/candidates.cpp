@@ -1,5 +1,7 @@
 #include "engine/shapes/candidates.h"
 
+#include <cassert>
+
 #include "rules/moves.h"
 
 namespace marlowin {
@@ -23,6 +25,7 @@ Cell BestNotPicked(const GameState& state, const Picks& picks) {
 }  // namespace
 
 void AddCandidate(GameState& state, Cell point, int score, Reason reason) {
+  assert(state.TrialCount == 0 && "a trial stone would make its point look taken");
   if (state.SearchDepth == 0 && reason != Suggestion && !state.ReasonLog.full()) {
     state.ReasonLog.push_back({point, score, reason});
   }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -161,6 +162,18 @@ TEST_F(Window, GameOverDuringTheJudgementLeavesTheButtonsWorking) {
   ClickPoints({"A1"});
   Click(*form, "SpeedButton14");
   EXPECT_EQ(Text("Label7"), "0");
+}
+
+TEST_F(Window, EachSettingHasOneAnswerWhateverIsClicked) {
+  ui::TForm2 dialog(data, nullptr);
+  dialog.show();
+  for (const char* choice : {"RadioButton1", "RadioButton2", "RadioButton2", "RadioButton1",
+                             "RadioButton4", "RadioButton4", "RadioButton7", "RadioButton2"}) {
+    Click(dialog, choice);
+    EXPECT_TRUE(Find<QRadioButton>(dialog, choice).isChecked()) << choice;
+    const auto buttons = dialog.findChildren<QRadioButton*>();
+    EXPECT_EQ(std::ranges::count_if(buttons, &QRadioButton::isChecked), 4) << choice;
+  }
 }
 
 TEST_F(Window, AMissingOrDamagedPictureIsNamed) {

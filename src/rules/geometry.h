@@ -98,9 +98,9 @@ constexpr std::array<Cell, 8> Surroundings(Cell cell) {
 }
 
 // The two neighbours of `to` that lie across the step from `from`, upper or left one first.
-//    . 0 .
-//    f t 2     Flanks: 0, 1     OtherNeighbours: 0, 1, 2
-//    . 1 .
+//   . 0 .
+//   f t 2     Flanks: 0, 1     OtherNeighbours: 0, 1, 2
+//   . 1 .
 constexpr std::array<Cell, 2> Flanks(Cell from, Cell to) {
   const int across = (to - from == South || to - from == North) ? East : South;
   return {to - across, to + across};

@@ -85,12 +85,15 @@ constexpr bool IsSteady(int status) { return IsSound(status) || IsDeadGroup(stat
 
 // --- `EyeRegionCode`: the owner and size of an eye space, on each of its points ---
 
+inline constexpr int NoEyeRegion = 0;
+
 constexpr int EyeRegionDescriptor(Colour owner, int size) { return owner * 1000 + size; }
 constexpr Colour EyeRegionOwner(int code) { return static_cast<Colour>(code / 1000); }
 constexpr int EyeRegionSize(int code) { return code % 1000; }
 
-// --- `ChainRating`: 0, or for a group short of eyes one of these plus its eye digit ---
+// --- `ChainRating`: for a group short of eyes, how far it is shut in plus its eye digit ---
 
+inline constexpr int Unrated = 0;
 inline constexpr int EnclosedRating = 10;
 inline constexpr int HemmedInRating = 20;
 

@@ -136,6 +136,15 @@ constexpr Cell FirstOf(const Cells& cells, Test test) {
   return NoPoint;
 }
 
+// What `find` answers for the first of `items` for which it answers anything.
+template <class Items, class Find>
+constexpr Cell FirstAnswer(const Items& items, Find find) {
+  for (const auto& item : items) {
+    if (const Cell point = find(item); point != NoPoint) return point;
+  }
+  return NoPoint;
+}
+
 // Whether a neighbour of any of the cells passes: `AnyNeighbourOf(StonesOfChain(...), isWeak)`.
 template <class Cells, class Test>
 constexpr bool AnyNeighbourOf(const Cells& cells, Test test) {

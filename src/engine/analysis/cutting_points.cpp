@@ -2,6 +2,7 @@
 
 #include "engine/analysis/influence.h"
 #include "engine/reading/capture.h"
+#include "engine/reading/nearby.h"
 #include "engine/reading/neighbours.h"
 #include "engine/reading/sequences.h"
 #include "engine/reading/trial.h"
@@ -19,13 +20,13 @@ void JudgeDiagonalCut(GameState& state, const Shape& at) {
   if (!cut.IsEmpty()) return;
 
   const auto isKoOrBait = [](const Point& stone) {
-    return stone.InAtari() && !IsInPlainAtari(stone);
+    return stone.InAtari() && !stone.IsCapturableOutright();
   };
   if (isKoOrBait(at(1, -1)) || isKoOrBait(at(2, 0))) {
     if (otherCut.IsOther(libs > 1)) state.KeyPoint[cut] = key::SideMark(at.Own());
   } else if (IsCapturedAfterPlay(state, at.Other(), cut)) {
     Claim(state, at, {{1, 0}});
-  } else if (otherCut.IsOther() && !IsInPlainAtari(otherCut)) {
+  } else if (otherCut.IsOther() && !otherCut.IsCapturableOutright()) {
     state.KeyPoint[cut] = key::SideMark(at.Own());
   }
 }
@@ -83,7 +84,7 @@ bool IsPeepDangerous(GameState& state, const Shape& at) {
 bool IsGapAttackedFromSide(GameState& state, const Shape& stone) {
   if (stone.AreOther({{1, -1}, {1, 1}})) return true;
 
-  const auto sides = {stone, stone.FlipY()};
+  const auto sides = BothSides(stone);
   const auto isUndermined = [](const Shape& at) {
     return (EdgeDistance(at.Y()) == 1 && at(1, 1).IsOther(libs > 2)) ||
            (at(1, 1).IsOwn(libs == 1) && !at(1, -1).IsOwn());

@@ -14,11 +14,6 @@ void MarkJumpGapPoints(GameState& state);
 // Claims what the close links of `stone` shelter, and marks those that can be cut.
 void MarkCloseLinks(GameState& state, const Shape& stone);
 
-// In atari, and to be taken without a ko or a snap-back.
-constexpr bool IsInPlainAtari(const Point& stone) {
-  return stone.InAtari() && !stone.IsKoStone() && stone.CaptureBackLink() == 0;
-}
-
 // The jump to (2, 0) is part of a tiger's mouth that the opponent can push into.
 constexpr bool IsJumpAtInfluenceEdge(const Shape& at) {
   const auto isEdge = [&](int dx, int dy) { return at(dx, dy).KeyPoint() == key::InfluenceEdge; };

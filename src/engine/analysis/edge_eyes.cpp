@@ -70,8 +70,7 @@ Cell JumpFromDescent(const Shape& at) {
 // A 2-2 stone holds one of the 1-2 points, and closes the corner with the other.
 Cell CloseCorner(const Shape& at) {
   const bool fits = at.Y() == SecondLine && at.AreEmpty({{-1, 0}, {0, -1}, {-1, -1}}) &&
-                    at(-1, 0).Status() > NeutralRegion && at(0, -1).Status() <= NeutralRegion &&
-                    at(-1, -1).Status() <= NeutralRegion;
+                    at(-1, 0).IsClaimed() && !at(0, -1).IsClaimed() && !at(-1, -1).IsClaimed();
   const bool isBackDoorWeak = at.AreEmpty({{0, 1}, {-1, 1}}) && at(-1, 2).IsOwn(libs == 2);
   return MoveIf(fits && !isBackDoorWeak, at(0, -1));
 }
@@ -110,7 +109,7 @@ Cell SlideTowardsOpponent(const Shape& at) {
 // There is room to extend along the third line.
 bool CanExtend(const Shape& at) {
   return at.AreEmpty({{0, 1}, {0, 2}, {0, 3}, {-1, 1}, {-1, 2}, {-1, 3}}) &&
-         at(0, 2).Status() <= NeutralRegion && !at(1, 1).IsOther() &&
+         !at(0, 2).IsClaimed() && !at(1, 1).IsOther() &&
          (at(1, 2).IsEmpty() || (at(1, 2).IsOwn() && at(1, 3).IsOther()));
 }
 

@@ -72,7 +72,7 @@ bool OpensAcrossBoard(GameState& state, const Shape& at) {
 bool OpensAlongEdge(GameState& state, const Shape& at) {
   const auto isRowEmpty = [&](int dy) { return at.AreEmpty({{0, dy}, {1, dy}}); };
   if (at.X() != SecondLine || !AllOf(std::array{-1, -2, -3, -4, -5}, isRowEmpty) ||
-      at(0, -1).Status() > NeutralRegion) {
+      at(0, -1).IsClaimed()) {
     return false;
   }
   if (at(2, -1).IsOther()) {
@@ -91,8 +91,8 @@ bool HoldsOpenCentre(const GameState& state, int id) {
 }
 
 int CountClosedDirections(GameState& state, int id) {
-  constexpr int Sides = Directions.size();
-  FixedList<int, Sides> open;
+  constexpr int SideCount = Directions.size();
+  FixedList<int, SideCount> open;
   for (const Cell cell : StonesOfGroup(state, id)) {
     const Shape stone(state, cell);
     for (const Shape& at : stone.Copies(I, H, D, R3)) {
@@ -105,8 +105,8 @@ int CountClosedDirections(GameState& state, int id) {
       if (!open.contains(direction) && OpensAlongEdge(state, at)) open.push_back(direction);
     }
   }
-  if (open.empty() && HoldsOpenCentre(state, id)) return Sides - 1;
-  return Sides - open.size();
+  if (open.empty() && HoldsOpenCentre(state, id)) return SideCount - 1;
+  return SideCount - open.size();
 }
 
 }  // namespace

@@ -1,30 +1,30 @@
 #include "engine/analysis/eye_spoiling.h"
 
 #include "engine/analysis/group_marks.h"
+#include "engine/reading/nearby.h"
 #include "engine/reading/shape.h"
 
 namespace marlowin::analysis {
 namespace {
 
-bool IsOwnTerritory(const Point& point) { return point.Status() == TerritoryOf(point.Own()); }
-
 // The eye point (1, 0) belongs to a space that goes on away from the origin.
 bool HasRoomBehind(const Shape& at) {
   const auto turnsCorner = [&](int dy) {
-    return IsOwnTerritory(at(1, dy)) && !at(0, dy).IsEmpty();
+    return at(1, dy).IsOwnTerritory() && !at(0, dy).IsEmpty();
   };
-  return IsOwnTerritory(at(2, 0)) || turnsCorner(-1) || turnsCorner(1);
+  return at(2, 0).IsOwnTerritory() || turnsCorner(-1) || turnsCorner(1);
 }
 
 // `weakSpot` was taken for a wall between eye points, but it is empty. Every eye beside it that
 // has no room of its own is worth less.
 void ApplyEyeSpoilingDiagonal(GameState& state, const Shape& weakSpot, int mark) {
-  const int eyePoints = CountOf(weakSpot.Neighbours(), IsOwnTerritory);
+  const int eyePoints =
+      CountOf(weakSpot.Neighbours(), [](const Point& point) { return point.IsOwnTerritory(); });
   if (eyePoints < 2) return;
 
   int loss = eyePoints;
   for (const Shape& at : weakSpot.Copies(I, H, D, R3)) {
-    if (IsOwnTerritory(at(1, 0))) {
+    if (at(1, 0).IsOwnTerritory()) {
       if (HasRoomBehind(at)) --loss;
     } else if (eyePoints == 3 && !at(-1, -1).IsEmpty() && !at(-1, 1).IsEmpty()) {
       ++loss;
@@ -55,7 +55,7 @@ void ApplyEyeSpoilingPoints(GameState& state) {
       // To the right and downwards, a friend one jump away serves as well as the edge.
       const bool facesFriend = (at.IsCopy(I) || at.IsCopy(D)) && at(2, 0).IsOwn();
       if (at.X() != FarSecondLine && !facesFriend) continue;
-      for (const Shape& side : {at, at.FlipY()}) {
+      for (const Shape& side : BothSides(at)) {
         if (IsOutflanked(side)) ApplyEyeSpoilingDiagonal(state, side.From(1, -1), stone.Status());
       }
     }

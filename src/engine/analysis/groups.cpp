@@ -1,6 +1,7 @@
 #include "engine/analysis/groups.h"
 
 #include "engine/analysis/cutting_points.h"
+#include "engine/reading/nearby.h"
 #include "engine/reading/shape.h"
 #include "rules/walks.h"
 
@@ -13,8 +14,8 @@ bool HasKeyPoint(const Point& point) { return point.KeyPoint() != key::None; }
 
 bool IsCuttingPointLost(const Shape& at) {
   const Point cut = at(-1, 0);
-  if (!cut.IsEmpty()) return !IsInPlainAtari(cut) || cut.EscapeLiberties() != 0;
-  if (!HasKeyPoint(cut) || IsInPlainAtari(at(0, -1))) return false;
+  if (!cut.IsEmpty()) return !cut.IsCapturableOutright() || cut.EscapeLiberties() != 0;
+  if (!HasKeyPoint(cut) || at(0, -1).IsCapturableOutright()) return false;
 
   // Inside territory a cut only works on the second line, against a stone with two liberties.
   const Shape there = at.From(cut);
@@ -109,7 +110,7 @@ class GroupFlood {
 
   void FollowFarLinks(const Shape& at) {
     if (IsUnlinked(at(2, 0)) && HoldsJump(at)) Link(at(2, 0));
-    for (const Shape& side : {at, at.FlipY()}) {
+    for (const Shape& side : BothSides(at)) {
       if (IsUnlinked(side(2, 1)) && HoldsKnightsMove(side)) Link(side(2, 1));
       if (IsUnlinked(side(3, 1)) && at(2, 0).IsEmpty() && HoldsLargeKnightsMoveByEdge(side)) {
         Link(side(3, 1));
@@ -126,7 +127,7 @@ class GroupFlood {
     if (!stone(3, 0).IsEmpty()) return;
 
     const bool isWideOpen = stone.AreEmpty({{3, -1}, {3, 1}});
-    for (const Shape& at : {stone, stone.FlipY()}) {
+    for (const Shape& at : BothSides(stone)) {
       if (at.AreEmpty({{0, 1}, {1, 2}}) && !at(2, 2).IsOther()) Link(at(3, 1));
       if (isWideOpen) FollowLinksOverOwnedGround(at);
     }
@@ -137,9 +138,9 @@ class GroupFlood {
     if (at(1, 0).IsTerritory() || at(0, 1).IsTerritory()) {
       for (const Point& far : {at(2, 2), at(3, 2), at(3, 3)}) Link(far);
     }
-    const bool isLineOwned = at(2, 0).Status() > NeutralRegion;
+    const bool isLineOwned = at(2, 0).IsClaimed();
     if (isLineOwned) Link(at(4, 0));
-    if (isLineOwned || at(2, 1).Status() > NeutralRegion) Link(at(4, 1));
+    if (isLineOwned || at(2, 1).IsClaimed()) Link(at(4, 1));
   }
 
   GameState& state_;

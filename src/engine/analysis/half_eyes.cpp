@@ -12,8 +12,7 @@ namespace marlowin::analysis {
 namespace {
 
 void MarkEndangered(GameState& state, const Point& eye) {
-  state.PointStatus[eye] =
-      eye.Status() > NeutralRegion ? EndangeredEyePoint : EndangeredNeutralEyePoint;
+  state.PointStatus[eye] = eye.IsClaimed() ? EndangeredEyePoint : EndangeredNeutralEyePoint;
 }
 
 void MarkEyeMaker(GameState& state, const Point& point) {
@@ -78,7 +77,7 @@ struct DiagonalControl {
 // Looks at the diagonal (-1, -1).
 bool IsDiagonalSecured(const Shape& at) {
   const Point diagonal = at(-1, -1);
-  return diagonal.IsOwn() || diagonal.Status() > NeutralRegion || IsUnsupportedOther(diagonal) ||
+  return diagonal.IsOwn() || diagonal.IsClaimed() || IsUnsupportedOther(diagonal) ||
          IsUnsupportedOther(at(-2, -1)) || IsUnsupportedOther(at(-1, -2)) ||
          (diagonal.IsEmpty() && diagonal.LibertiesIfOther() < 3);
 }
@@ -169,9 +168,7 @@ Cell FindSharedWallAttack(const Shape& eye) {
 
 // Marks the move that decides the eye, and answers whether the eye is worth anything.
 bool MarkDecidingPoint(GameState& state, const Shape& eye, Cell spoil, Cell pushIn) {
-  const auto isOpen = [](const Shape& at) {
-    return at(1, 0).IsEmpty() && at(1, 0).Status() <= NeutralRegion;
-  };
+  const auto isOpen = [](const Shape& at) { return at(1, 0).IsEmpty() && !at(1, 0).IsClaimed(); };
   if (spoil != NoPoint) {
     MarkEyeMaker(state, eye.At(spoil));
   } else if (const auto at = eye.FirstMatch({I, H, D, R3}, isOpen)) {

@@ -1,6 +1,7 @@
 #include "engine/analysis/influence.h"
 
 #include "engine/analysis/cutting_points.h"
+#include "engine/reading/nearby.h"
 #include "rules/walks.h"
 
 namespace marlowin::analysis {
@@ -35,7 +36,7 @@ void ClaimUnderThirdLine(GameState& state, const Shape& stone) {
     return at.Y() < FarThirdLine && at.AreEmpty({{-1, 1}, {-1, 2}}) &&
            at.AnyOther({{-1, -1}, {-2, -1}});
   };
-  for (const Shape& at : {stone, stone.FlipY()}) {
+  for (const Shape& at : BothSides(stone)) {
     if (!isPushedDown(at)) continue;
     Claim(state, at, {{-1, 1}});
     if (at(-2, 1).IsEmpty()) Claim(state, at, {{-2, 1}});
@@ -66,7 +67,7 @@ void ClaimTowardsEdges(GameState& state, const Shape& stone) {
 void ClaimTwoPointJump(GameState& state, const Shape& stone) {
   if (!stone(3, 0).IsOwn(libs > 2)) return;
 
-  for (const Shape& at : {stone, stone.FlipY()}) {
+  for (const Shape& at : BothSides(stone)) {
     if (!at.AreEmpty({{1, -1}, {2, -1}})) continue;
     if (at.AreEmpty({{1, 1}, {2, 1}})) {
       Claim(state, at, {{1, 0}, {2, 0}});
@@ -104,7 +105,7 @@ void ClaimVeryLargeKnightsMove(GameState& state, const Shape& stone) {
     return;
   }
   const bool isOpen = stone.AreEmpty({{3, -1}, {3, 1}});
-  const auto sides = {stone, stone.FlipY()};
+  const auto sides = BothSides(stone);
   for (const Shape& at : sides) {
     if (at(4, 1).IsOwn() && at(3, -1).IsOther() && at.AreEmpty({{3, 1}, {1, 2}, {2, 2}, {3, 2}}) &&
         !at.AnyOther({{0, 1}, {0, 2}, {1, 3}, {2, 3}, {3, 3}})) {

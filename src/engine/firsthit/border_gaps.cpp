@@ -1,6 +1,7 @@
 #include "engine/firsthit/border_gaps.h"
 
-#include "engine/firsthit/terms.h"
+#include "engine/firsthit/first_fit.h"
+#include "engine/firsthit/point_kinds.h"
 #include "engine/reading/chain_relations.h"
 #include "engine/reading/sequences.h"
 
@@ -14,9 +15,9 @@ namespace {
 Cell GuardJumpFromWall(const Anchor& anchor) {
   const auto fits = [&](const Shape& at) {
     return at.AreOwn({{1, 0}, {-1, 0}, {0, 2}}) && at.AreFree({{0, 1}, {-1, 1}, {1, 1}}) &&
-           at(-1, 2).IsTerritory() && IsStrongOther(at(1, 2)) && !at(2, 1).IsOther(libs < 3) &&
-           at(-1, 1).LibertiesIfOther() > 2 && at(-1, 2).LibertiesIfOther() > 2 &&
-           at(1, 1).LibertiesIfOwn() == 3 &&
+           at(-1, 2).IsTerritory() && at(1, 2).IsSoundOther(libs > 2) &&
+           !at(2, 1).IsOther(libs < 3) && at(-1, 1).LibertiesIfOther() > 2 &&
+           at(-1, 2).LibertiesIfOther() > 2 && at(1, 1).LibertiesIfOwn() == 3 &&
            IsCapturedAfterTwoOpponentStones(anchor.State(), at.Own(), at(1, 1), at(0, 1),
                                             at(-1, 1));
   };
@@ -31,7 +32,7 @@ Cell GuardJumpFromWall(const Anchor& anchor) {
 Cell GuardJumpFromPair(const Anchor& anchor) {
   const auto fits = [&](const Shape& at) {
     return at.AreOwn({{2, 0}, {0, 1}}) && at.AreFree({{1, 0}, {1, -1}, {1, 1}}) &&
-           at(2, -1).IsTerritory() && at(0, -1).IsEmpty() && IsStrongOther(at(2, 1)) &&
+           at(2, -1).IsTerritory() && at(0, -1).IsEmpty() && at(2, 1).IsSoundOther(libs > 2) &&
            !at(1, 2).IsOther(libs < 3) && at(1, -1).LibertiesIfOther() > 3 &&
            at(2, -1).LibertiesIfOther() > 2 && at(1, 1).LibertiesIfOwn() == 3 &&
            IsChainCapturedAfterThreeStones(anchor.State(), at.Own(), at(1, 1), at(1, -1), at(1, 0),
@@ -126,7 +127,7 @@ Cell ForestallAtariInside(const Anchor& anchor) {
 Cell FillJumpBeforeTerritory(const Anchor& anchor) {
   if (!anchor.IsSound()) return NoPoint;
   return FirstFit(anchor, {I, V, R1, D}, {1, 0}, [](const Shape& at) {
-    return at(1, 0).IsFree() && at(2, 0).IsOwn() && IsStrongOther(at(1, 1)) &&
+    return at(1, 0).IsFree() && at(2, 0).IsOwn() && at(1, 1).IsSoundOther(libs > 2) &&
            (at(1, -1).IsTerritory() || at(1, 1).IsTerritory() || at(-1, 0).IsSoundOther() ||
             at(3, 0).IsSoundOther()) &&
            at(1, -1).IsEmpty() && (at(0, -1).IsEmpty() || at(2, -1).IsEmpty()) &&

@@ -1,6 +1,6 @@
 #include "engine/firsthit/connections.h"
 
-#include "engine/firsthit/terms.h"
+#include "engine/firsthit/first_fit.h"
 #include "engine/reading/capture.h"
 #include "engine/reading/sequences.h"
 

@@ -1,6 +1,6 @@
 #include "engine/firsthit/corners.h"
 
-#include "engine/firsthit/terms.h"
+#include "engine/firsthit/point_kinds.h"
 
 namespace marlowin::firsthit {
 namespace {
@@ -26,8 +26,8 @@ Cell BlockAtThreeThree(const Anchor& anchor) {
   if (!anchor.IsSound()) return NoPoint;
   return FindInCorner(anchor, ThirdLine, ThirdLine, [](const Shape& at) {
     const bool fits = at.AreEmpty({{-2, -2}, {-2, -1}, {-2, 0}, {-1, -2}, {-1, -1}, {0, -2}}) &&
-                      at.AreFree({{-1, 0}, {0, -1}}) && at(-1, 1).IsOther(libs < 4) &&
-                      at(-1, 1).IsSound() && at(1, -1).IsTerritory();
+                      at.AreFree({{-1, 0}, {0, -1}}) && at(-1, 1).IsSoundOther(libs < 4) &&
+                      at(1, -1).IsTerritory();
     return fits ? at(-1, 0) : NoPoint;
   });
 }

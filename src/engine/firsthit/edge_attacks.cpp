@@ -1,6 +1,7 @@
 #include "engine/firsthit/edge_attacks.h"
 
-#include "engine/firsthit/terms.h"
+#include "engine/firsthit/first_fit.h"
+#include "engine/firsthit/point_kinds.h"
 #include "engine/reading/sequences.h"
 #include "engine/shapes/ratings.h"
 
@@ -85,7 +86,7 @@ Cell CrawlWithAtari(const Anchor& anchor) {
   if (anchor.Liberties() != 2 || !IsSoundOpponents(anchor) || anchor.Size() < 2) return NoPoint;
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {-1, 0}, [](const Shape& at) {
     return at.X() == SecondLine && at(-1, 0).IsFree() && IsInside(at(0, -1)) &&
-           at(-1, -1).IsEmpty() && at(-1, 1).IsOther(libs == 2) && at(-1, 1).IsSound();
+           at(-1, -1).IsEmpty() && at(-1, 1).IsSoundOther(libs == 2);
   });
 }
 
@@ -97,8 +98,7 @@ Cell AtariUnderSecondLineChain(const Anchor& anchor) {
   if (anchor.Liberties() != 2 || !IsSoundOpponents(anchor)) return NoPoint;
   if (anchor.Line() != 2 || (anchor.State().MoveCount <= 10 && !LacksEyes(anchor))) return NoPoint;
   const auto leadsToFriend = [](const Shape& at) {
-    return at(0, 1).Status() > NeutralRegion && at(-1, 1).Status() > NeutralRegion &&
-           at(0, 2).IsOwn();
+    return at(0, 1).IsClaimed() && at(-1, 1).IsClaimed() && at(0, 2).IsOwn();
   };
   return FirstFit(anchor, {I, H, D, R3}, {-1, 0}, [&](const Shape& at) {
     return at.X() == SecondLine && at(0, 1).IsSound() && at(0, -1).IsSound() &&
@@ -114,8 +114,8 @@ Cell AtariUnderSecondLineChain(const Anchor& anchor) {
 Cell CatchWithHaneUnderneath(const Anchor& anchor) {
   if (!IsSoundMovers(anchor) || !StandsOn(anchor, SecondLine)) return NoPoint;
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {-1, 1}, [&](const Shape& at) {
-    return at.X() == SecondLine && at(0, 1).IsOther(libs == 3) && at(0, 1).IsSound() &&
-           at(0, -1).IsSoundOther() && at(-1, 0).IsEmpty() && at.AreFree({{-1, -1}, {-1, 1}}) &&
+    return at.X() == SecondLine && at(0, 1).IsSoundOther(libs == 3) && at(0, -1).IsSoundOther() &&
+           at(-1, 0).IsEmpty() && at.AreFree({{-1, -1}, {-1, 1}}) &&
            IsChainCapturedAfterOpponentStone(anchor.State(), at.Other(), at(-1, 1), at(0, 1));
   });
 }

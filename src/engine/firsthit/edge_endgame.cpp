@@ -1,6 +1,7 @@
 #include "engine/firsthit/edge_endgame.h"
 
-#include "engine/firsthit/terms.h"
+#include "engine/firsthit/first_fit.h"
+#include "engine/firsthit/point_kinds.h"
 #include "engine/reading/capture.h"
 #include "engine/reading/sequences.h"
 
@@ -63,7 +64,7 @@ Cell FindBlockAgainstEdgeJump(GameState& state, const Shape& at) {
   const Point block = at(-1, -1);
   const bool fits =
       IsOpen(landing) && block.IsFree() && at(-1, 1).IsFree() && at(-1, 1).IsTerritory() &&
-      at(0, -1).IsEmpty() && IsStrongOther(at(-1, -2)) &&
+      at(0, -1).IsEmpty() && at(-1, -2).IsSoundOther(libs > 2) &&
       (at.IsMovers() || !IsCapturedAfterExchange(state, at.Other(), landing, at(-1, 1), block));
   if (!fits) return NoPoint;
   return at.IsMovers() && EyeDigit(at.GroupMarkSnapshot()) >= TwoEyes ? block : landing;
@@ -81,7 +82,7 @@ Cell FindBlockAgainstEdgeJump(GameState& state, const Shape& at) {
 Cell BlockFirstLineHane(const Anchor& anchor) {
   if (!anchor.IsSound() || !StandsOn(anchor, SecondLine)) return NoPoint;
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {-1, 0}, [](const Shape& at) {
-    return at.X() == SecondLine && at(-1, 0).IsFree() && IsStrongOther(at(-1, -1)) &&
+    return at.X() == SecondLine && at(-1, 0).IsFree() && at(-1, -1).IsSoundOther(libs > 2) &&
            at.AreEmpty({{0, 1}, {-1, 1}, {0, 2}, {-1, 2}}) && !at(1, 1).IsOwn() &&
            IsInside(at(0, 3));
   });
@@ -121,8 +122,8 @@ Cell PlayUnderLoneGuard(const Anchor& anchor) {
   if (anchor.Liberties() != 3 || !anchor.IsSound()) return NoPoint;
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {-1, 0}, [](const Shape& at) {
     return at.X() == SecondLine && at(-1, 0).IsFree() && at.AreEmpty({{-1, -1}, {-1, 1}, {1, 0}}) &&
-           IsInside(at(0, 1)) && IsStrongOther(at(0, -1)) && at(0, 1).LibertiesIfOther() > 2 &&
-           at(1, 0).LibertiesIfOther() > 1;
+           IsInside(at(0, 1)) && at(0, -1).IsSoundOther(libs > 2) &&
+           at(0, 1).LibertiesIfOther() > 2 && at(1, 0).LibertiesIfOther() > 1;
   });
 }
 
@@ -142,7 +143,7 @@ Cell DescendBesideShortPair(const Anchor& anchor) {
 
 // Three stones on the second line have four liberties, and territory past their far end.
 Cell PlayUnderEndOfRow(const Anchor& anchor) {
-  if (anchor.Liberties() != 4 || !anchor.IsSound() || anchor.AtariNeighbour() != NoPoint) {
+  if (anchor.Liberties() != 4 || !anchor.IsSound() || anchor.HasAtariNeighbour()) {
     return NoPoint;
   }
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {-1, 0}, [](const Shape& at) {
@@ -162,7 +163,7 @@ Cell BlockBeforeLibertiesRunOut(const Anchor& anchor) {
   if (anchor.Liberties() != 3 || !anchor.IsSound()) return NoPoint;
   const auto match = anchor.FirstMatch({I, V, H, R2, D, R1, R3, A}, [](const Shape& at) {
     return at.X() == SecondLine && at(-1, 0).IsFree() && at(0, 1).IsTerritory() &&
-           at(-1, 1).IsEmpty() && IsStrongOther(at(-1, -1));
+           at(-1, 1).IsEmpty() && at(-1, -1).IsSoundOther(libs > 2);
   });
   if (!match) return NoPoint;
   const Shape& at = *match;

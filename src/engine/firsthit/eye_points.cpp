@@ -1,7 +1,8 @@
 #include "engine/firsthit/eye_points.h"
 
+#include "engine/firsthit/first_fit.h"
+#include "engine/firsthit/point_kinds.h"
 #include "engine/firsthit/repairs.h"
-#include "engine/firsthit/terms.h"
 #include "engine/reading/capture.h"
 #include "engine/reading/neighbours.h"
 #include "engine/reading/sequences.h"
@@ -23,13 +24,13 @@ bool HasMouth(const Shape& at) { return at(1, 0).IsEmpty() && at.AreOwn({{1, -1}
 
 // No empty point of territory touches the chain, other than those given.
 bool ChainHasNoOpenTerritorySide(const Point& stone, std::initializer_list<Cell> besides) {
-  return FindNextToChain(stone, [&](const Point& next) {
-           return IsInside(next) && NoneOf(besides, [&](Cell cell) { return cell == next; });
-         }) == NoPoint;
+  return !ChainTouches(stone, [&](const Point& next) {
+    return IsInside(next) && NoneOf(besides, [&](Cell cell) { return cell == next; });
+  });
 }
 
 bool ChainTouchesTerritory(const Point& stone) {
-  return FindNextToChain(stone, [](const Point& next) { return next.IsTerritory(); }) != NoPoint;
+  return ChainTouches(stone, [](const Point& next) { return next.IsTerritory(); });
 }
 
 // The owner holds enough diagonals of `eye` for it to become real. One on which the opponent would
@@ -52,7 +53,7 @@ Cell FindSoleOutlet(const Point& stone) {
   const auto isTerritory = [](const Point& next) { return next.IsTerritory(); };
   const Point outlet = FindNextToChain(stone, isTerritory);
   const auto isAnother = [&](const Point& next) { return next.IsTerritory() && next != outlet; };
-  return FindNextToChain(stone, isAnother) == NoPoint ? outlet : NoPoint;
+  return !ChainTouches(stone, isAnother) ? outlet : NoPoint;
 }
 
 // The diagonal of the chain's only outlet that joins it to another chain, where its other diagonal
@@ -99,7 +100,7 @@ Cell FindEdgeDiagonalMove(const Anchor& anchor, const Point& eye) {
 Cell AttackShortEyeShape(const Anchor& anchor) {
   if (anchor.Liberties() < 2 || anchor.Liberties() > 3 || !IsSoundOpponents(anchor)) return NoPoint;
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {2, 1}, [&](const Shape& at) {
-    return at(1, 0).Mark() == SelfAtariPoint && IsShortEyeShape(at) &&
+    return at(1, 0).IsSelfAtari() && IsShortEyeShape(at) &&
            IsSafeWithoutAtariNeighbour(anchor.State(), at.Own(), at(2, 1), at.Chain());
   });
 }
@@ -107,7 +108,7 @@ Cell AttackShortEyeShape(const Anchor& anchor) {
 // Closes such a shape when an opposing stone has come next to it.
 Cell GuardShortEyeShape(const Anchor& anchor) {
   if (anchor.Liberties() < 2 || anchor.Liberties() > 3 || !IsSoundMovers(anchor) ||
-      anchor.AtariNeighbour() != NoPoint) {
+      anchor.HasAtariNeighbour()) {
     return NoPoint;
   }
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {2, 1}, [](const Shape& at) {

@@ -1,6 +1,7 @@
 #include "engine/firsthit/first_line.h"
 
-#include "engine/firsthit/terms.h"
+#include "engine/firsthit/first_fit.h"
+#include "engine/firsthit/point_kinds.h"
 
 namespace marlowin::firsthit {
 namespace {
@@ -11,8 +12,8 @@ namespace {
 //   | * X
 Cell JumpUnderTwoStones(const Anchor& anchor) {
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {0, 2}, [](const Shape& at) {
-    return at.X() == FirstLine && at(1, 0).IsOther(libs == 2) && at(1, 0).IsSound() &&
-           at(0, 2).IsFree() && at(1, 2).IsOther() &&
+    return at.X() == FirstLine && at(1, 0).IsSoundOther(libs == 2) && at(0, 2).IsFree() &&
+           at(1, 2).IsOther() &&
            at.AreEmpty({{0, 1}, {0, 3}, {0, 4}, {1, 1}, {2, 2}, {1, 3}, {1, 4}, {2, 3}}) &&
            (at.State().MoveCount > 12 || at(1, 3).IsTerritory());
   });
@@ -94,8 +95,7 @@ Cell JumpUnderShortChain(const Anchor& anchor) {
   if (anchor.Liberties() < 3 || !anchor.IsSound()) return NoPoint;
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {2, 0}, [](const Shape& at) {
     return at.Y() == FirstLine && at(1, 0).IsEmpty() && at(2, 0).IsFree() && IsInside(at(3, 0)) &&
-           at(1, 1).IsOther(libs == 3) && at(1, 1).IsSound() && at(2, 1).IsOther() &&
-           at(3, 1).LibertiesIfOwn() == 1;
+           at(1, 1).IsSoundOther(libs == 3) && at(2, 1).IsOther() && at(3, 1).LibertiesIfOwn() == 1;
   });
 }
 

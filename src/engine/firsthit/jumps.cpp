@@ -1,6 +1,7 @@
 #include "engine/firsthit/jumps.h"
 
-#include "engine/firsthit/terms.h"
+#include "engine/firsthit/first_fit.h"
+#include "engine/firsthit/point_kinds.h"
 
 namespace marlowin::firsthit {
 namespace {
@@ -72,7 +73,7 @@ bool IsFlankedByWall(const Shape& at) {
 //   . . O .
 Cell PeepAtTwoMouths(const Anchor& anchor) {
   return FirstFit(anchor, {I, R2, V, H}, {1, -1}, [](const Shape& at) {
-    return at(1, 0).Mark() == SelfAtariPoint && at(0, -1).Mark() == SelfAtariPoint &&
+    return at(1, 0).IsSelfAtari() && at(0, -1).IsSelfAtari() &&
            at.AreOwn({{-1, -1}, {1, 1}, {2, 0}, {0, -2}}) &&
            (at(-1, -1).Liberties() == 2 || at(1, 1).Liberties() == 2) && at(1, -1).IsFree() &&
            at.AreEmpty({{2, -1}, {1, -2}});
@@ -119,8 +120,8 @@ Cell CoverJumpWithAtari(const Anchor& anchor) {
     }
     for (const Shape& end : BothEnds(jump)) {
       for (const Shape& at : BothSides(end)) {
-        if (at.Liberties() == 2 && at(0, 1).IsOther(libs == 2) && at(0, 1).IsSound() &&
-            at(0, -1).IsEmpty() && at(0, -1).IsSound()) {
+        if (at.Liberties() == 2 && at(0, 1).IsSoundOther(libs == 2) && at(0, -1).IsEmpty() &&
+            at(0, -1).IsSound()) {
           return at(1, 1);
         }
       }
@@ -147,7 +148,7 @@ Cell FillSecondLineJump(const Anchor& anchor) {
   return FirstFit(anchor, {I, H, D, R3}, {0, 1}, [](const Shape& at) {
     return at.X() == SecondLine && at(0, 1).IsFree() && at(0, 2).IsOwn(libs > 1) &&
            at(-1, 1).IsEmpty() && (at(-1, 0).IsEmpty() || at(-1, 2).IsEmpty()) &&
-           IsStrongOther(at(1, 1));
+           at(1, 1).IsSoundOther(libs > 2);
   });
 }
 
@@ -181,7 +182,7 @@ Cell WedgeBetweenWalls(const Anchor& anchor) {
 Cell AtariAttachmentToJump(const Anchor& anchor) {
   if (!anchor.IsSound()) return NoPoint;
   const auto hasAttachment = [](const Shape& at) {
-    return at(0, 1).IsOther(libs == 2) && at(0, 1).IsSound() && at.AreEmpty({{0, 2}, {2, 1}});
+    return at(0, 1).IsSoundOther(libs == 2) && at.AreEmpty({{0, 2}, {2, 1}});
   };
   return FirstFit(anchor, {I, V, D, R1}, {1, 1}, [&](const Shape& at) {
     return at(2, 0).IsSoundOwn() && at.AreFree({{1, 0}, {1, 1}}) && !at(1, 2).IsOther() &&

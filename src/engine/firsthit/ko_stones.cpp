@@ -1,14 +1,12 @@
 #include "engine/firsthit/ko_stones.h"
 
+#include "engine/firsthit/point_kinds.h"
 #include "engine/firsthit/repairs.h"
-#include "engine/firsthit/terms.h"
 #include "engine/reading/capture.h"
 #include "engine/reading/neighbours.h"
 
 namespace marlowin::firsthit {
 namespace {
-
-bool IsKoStoneInAtari(const Point& stone) { return stone.InAtari() && stone.IsKoStone(); }
 
 // Safe for the cutter, that is: two stones of `colour` next to `point` meet on a diagonal, and an
 // opposing stone that cut them there would stand. With only two liberties it is read, unless one of
@@ -26,9 +24,8 @@ bool IsDiagonalConnectionSafe(GameState& state, Colour colour, Cell point, int s
 
 // The first sound friend next to `point` that has so many liberties.
 Cell FindFriendWith(const Point& point, int liberties) {
-  return FirstOf(point.Neighbours(), [&](const Point& next) {
-    return next.IsOwn(libs == liberties) && next.IsSound();
-  });
+  return FindNeighbour(
+      point, [&](const Point& next) { return next.IsOwn(libs == liberties) && next.IsSound(); });
 }
 
 // A friend of three liberties extends on the better of the two that are not the ko.
@@ -56,7 +53,7 @@ Point KoPoint(const Anchor& anchor) {
 // Takes a ko outside territory, or fills it. Where filling would leave the stones short of
 // liberties, it first makes room.
 Cell SettleKo(const Anchor& anchor) {
-  if (!IsKoStoneInAtari(anchor)) return NoPoint;
+  if (!anchor.IsKoStoneInAtari()) return NoPoint;
   const Point ko = KoPoint(anchor);
   if (!IsOpen(ko)) return NoPoint;
   if (anchor.IsOpponents()) return ko;
@@ -69,7 +66,7 @@ Cell SettleKo(const Anchor& anchor) {
 
 // The same for a ko on which more hangs, since a cut can follow on one side or the other.
 Cell SettleKoWithCut(const Anchor& anchor) {
-  if (!IsKoStoneInAtari(anchor)) return NoPoint;
+  if (!anchor.IsKoStoneInAtari()) return NoPoint;
   GameState& state = anchor.State();
   const Cell liberty = anchor.AtariLiberty();
   const bool hasCut =
@@ -80,7 +77,7 @@ Cell SettleKoWithCut(const Anchor& anchor) {
 
 // Any ko that is left: takes it if it leads to living stones, or strengthens the chain behind it.
 Cell PlayAtLastKo(const Anchor& anchor) {
-  if (!IsKoStoneInAtari(anchor)) return NoPoint;
+  if (!anchor.IsKoStoneInAtari()) return NoPoint;
   const Point ko = KoPoint(anchor);
   if (ko == NoPoint) return NoPoint;
   if (anchor.IsMovers()) return FindLibertyAfterBlock(ko);

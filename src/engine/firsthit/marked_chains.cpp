@@ -1,6 +1,6 @@
 #include "engine/firsthit/marked_chains.h"
 
-#include "engine/firsthit/terms.h"
+#include "engine/firsthit/first_fit.h"
 #include "engine/reading/capture.h"
 
 namespace marlowin::firsthit {
@@ -20,9 +20,8 @@ Point FindEyelessNeighbour(const Anchor& anchor) {
 
 // A chain in atari touches this one, and is not shut in by a single group.
 bool ChainHasUnflaggedAtariNeighbour(const Point& stone) {
-  return FindNextToChain(stone, [](const Point& next) {
-           return next.InAtari() && next.EnclosingGroup() == 0;
-         }) != NoPoint;
+  return ChainTouches(
+      stone, [](const Point& next) { return next.InAtari() && next.EnclosingGroup() == NoStatus; });
 }
 
 // The liberty on which the chain would gain most, of those that the mover can safely take.
@@ -81,7 +80,8 @@ Cell PlayPointOfAttack(const Anchor& anchor) {
 // A dead or weak chain lies against a group of the mover's that lacks eyes, and is not shut in by
 // that group alone. Starts to take it off.
 Cell TightenOnWeakChain(const Anchor& anchor) {
-  if (!anchor.IsOpponents(libs > 1) || !anchor.IsTroubled() || anchor.EnclosingGroup() != 0) {
+  if (!anchor.IsOpponents(libs > 1) || !anchor.IsTroubled() ||
+      anchor.EnclosingGroup() != NoStatus) {
     return NoPoint;
   }
   const Point rival = FindEyelessNeighbour(anchor);

@@ -1,7 +1,6 @@
 #include "engine/firsthit/neutral_points.h"
 
 #include "engine/firsthit/repairs.h"
-#include "engine/firsthit/terms.h"
 #include "engine/reading/capture.h"
 
 namespace marlowin::firsthit {
@@ -45,7 +44,7 @@ bool ShortensChainByTerritory(const Shape& point) {
 Cell TakePointNearTerritory(GameState&, const Point& point) {
   if (point.Status() != NeutralRegion || point.Line() < 2) return NoPoint;
   const bool leadsToTerritory = Shape(point).AnyMatch({I, H, D, R3}, [](const Shape& at) {
-    return at(1, 0).Status() > NeutralRegion &&
+    return at(1, 0).IsClaimed() &&
            (at(1, -1).IsTerritory() || at(1, 1).IsTerritory() || at(2, 0).IsTerritory());
   });
   return leadsToTerritory && point.LibertiesIfOwn() > 2 ? point : NoPoint;
@@ -66,7 +65,7 @@ Cell SecureBorderPoint(const Anchor& anchor) {
     const Point border = at(1, 0);
     if (!border.IsFree()) return NoPoint;
     for (const Shape& side : BothSides(at)) {
-      if (border.Status() > NeutralRegion && IsNeutral(side(1, -1)) && side(1, 1).IsTerritory() &&
+      if (border.IsClaimed() && side(1, -1).IsFreeAndNeutral() && side(1, 1).IsTerritory() &&
           side(1, -1).LibertiesIfOwn() > 2) {
         return side(1, -1);
       }
@@ -79,17 +78,17 @@ Cell SecureBorderPoint(const Anchor& anchor) {
 
 // A neutral point that connects or cuts, or that may force a move inside a territory.
 Cell FillUsefulNeutralPoint(GameState& state, const Point& point) {
-  const bool isUseful = IsNeutral(point) &&
+  const bool isUseful = point.IsFreeAndNeutral() &&
                         (LiesBetweenChains(Shape(point)) || ShortensChainByTerritory(Shape(point)));
   return isUseful && IsSafeToFill(state, point) ? point : NoPoint;
 }
 
 // Any neutral point; or, where filling it is not safe yet, the connection that makes it so.
 Cell FillNeutralPoint(GameState& state, const Point& point) {
-  if (!IsNeutral(point)) return NoPoint;
+  if (!point.IsFreeAndNeutral()) return NoPoint;
   if (IsSafeToFill(state, point)) return point;
   const Cell shortFriend =
-      FirstOf(point.Neighbours(), [](const Point& next) { return next.IsOwn(libs == 3); });
+      FindNeighbour(point, [](const Point& next) { return next.IsOwn(libs == 3); });
   return shortFriend != NoPoint ? FindCuttingLibertyMove(point.At(shortFriend)) : NoPoint;
 }
 

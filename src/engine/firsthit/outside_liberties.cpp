@@ -1,6 +1,7 @@
 #include "engine/firsthit/outside_liberties.h"
 
-#include "engine/firsthit/terms.h"
+#include "engine/firsthit/first_fit.h"
+#include "engine/firsthit/point_kinds.h"
 #include "engine/reading/capture.h"
 #include "engine/reading/sequences.h"
 
@@ -105,7 +106,7 @@ Cell AtariFromOutside(const Anchor& anchor) {
   if (anchor.Liberties() != 2 || !IsSoundOpponents(anchor)) return NoPoint;
   return FindOutsideLiberty(anchor, [](const Point& outside, const Point& inside) {
     return inside.KeyPoint() == key::WithdrawnTerritory && outside.IsFree() &&
-           (IsNeutral(outside) || outside.Status() == SideOf(outside.Other())) &&
+           (outside.IsFreeAndNeutral() || outside.Status() == SideOf(outside.Other())) &&
            HasFewSupportingDiagonals(inside) && outside.LibertiesIfOwn() > 1;
   });
 }
@@ -117,7 +118,7 @@ Cell ConnectOutside(const Anchor& anchor) {
     return stone.IsOwn() && stone.Status() != anchor.Status();
   };
   return FindOutsideLiberty(anchor, [&](const Point& outside, const Point& inside) {
-    return inside.KeyPoint() == key::WithdrawnTerritory && IsNeutral(outside) &&
+    return inside.KeyPoint() == key::WithdrawnTerritory && outside.IsFreeAndNeutral() &&
            AnyOf(outside.Neighbours(), isOtherGroup) && outside.LibertiesIfOwn() > 2;
   });
 }

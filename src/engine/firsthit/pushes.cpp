@@ -1,6 +1,7 @@
 #include "engine/firsthit/pushes.h"
 
-#include "engine/firsthit/terms.h"
+#include "engine/firsthit/first_fit.h"
+#include "engine/firsthit/point_kinds.h"
 #include "engine/reading/sequences.h"
 #include "engine/shapes/ratings.h"
 
@@ -119,7 +120,7 @@ Cell PushWithAtari(const Anchor& anchor) {
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {-1, 0}, [](const Shape& at) {
     return at.X() == FourthLine && at(-1, 0).IsFree() && at.AreOwn({{-2, 0}, {0, 1}}) &&
            at.AreEmpty({{-3, 0}, {-3, -1}, {-3, 1}, {-1, 1}, {-2, 1}}) &&
-           IsStrongOther(at(-1, -1)) && at(-2, -1).IsOther();
+           at(-1, -1).IsSoundOther(libs > 2) && at(-2, -1).IsOther();
   });
 }
 
@@ -128,7 +129,7 @@ Cell PushWithAtari(const Anchor& anchor) {
 //   | . . * .
 //   | O O @ X
 Cell WedgeAboveEdgeWall(const Anchor& anchor) {
-  if (anchor.Liberties() != 3 || !IsSoundOpponents(anchor) || anchor.AtariNeighbour() != NoPoint) {
+  if (anchor.Liberties() != 3 || !IsSoundOpponents(anchor) || anchor.HasAtariNeighbour()) {
     return NoPoint;
   }
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {0, -1}, [](const Shape& at) {
@@ -160,7 +161,7 @@ Cell PushOverEdgePair(const Anchor& anchor) {
   if (anchor.Liberties() != 4 || !IsSoundOpponents(anchor)) return NoPoint;
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {1, 0}, [](const Shape& at) {
     return at.X() == ThirdLine && at(1, 0).IsFree() && !at(2, 0).IsOther() &&
-           at.AreOwn({{-1, 0}, {1, 2}}) && IsInside(at(0, 2)) && IsStrongOther(at(1, -1)) &&
+           at.AreOwn({{-1, 0}, {1, 2}}) && IsInside(at(0, 2)) && at(1, -1).IsSoundOther(libs > 2) &&
            at.AreEmpty({{-2, 0}, {0, 1}, {1, 1}, {-1, 1}, {-1, 2}, {-2, 1}});
   });
 }

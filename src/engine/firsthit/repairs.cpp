@@ -1,6 +1,7 @@
 #include "engine/firsthit/repairs.h"
 
-#include "engine/firsthit/terms.h"
+#include "engine/firsthit/first_fit.h"
+#include "engine/firsthit/point_kinds.h"
 #include "engine/reading/capture.h"
 #include "engine/reading/sequences.h"
 #include "engine/reading/trial.h"
@@ -28,9 +29,8 @@ bool IsOutsideLiberty(const Point& point) { return point.IsEmpty() && !point.IsT
 
 // An outside liberty of the chain that the anchor's would join at `link`.
 Cell FindOpenPointBesideNeighbourChain(const Anchor& anchor, const Point& link) {
-  const Point partner = link.At(FirstOf(link.Neighbours(), [&](const Point& next) {
-    return next.IsOwn() && !next.SharesChainWith(anchor);
-  }));
+  const Point partner = FindNeighbour(
+      link, [&](const Point& next) { return next.IsOwn() && !next.SharesChainWith(anchor); });
   return FindNextToChain(partner, IsOutsideLiberty);
 }
 
@@ -69,8 +69,8 @@ Cell FindApproachLibertyMove(const Anchor& anchor, Cell blocked) {
 // needs, if that stone would otherwise be caught along with it.
 Cell FindDoubleThreatOnChain(GameState& state, Colour colour, Cell point) {
   const Point planned(state, point, colour);
-  const Point neighbour = planned.At(
-      FirstOf(planned.Neighbours(), [](const Point& next) { return next.IsSoundOwn(); }));
+  const Point neighbour =
+      FindNeighbour(planned, [](const Point& next) { return next.IsSoundOwn(); });
   if (neighbour == NoPoint) return NoPoint;
   return FirstAnswer(ChainAnchors(state), [&](const Anchor& chain) {
     if (!chain.Holds(colour, libs == 2) || chain.Status() != neighbour.Status()) return NoPoint;
@@ -92,7 +92,7 @@ Cell FindCuttingLibertyMove(const Point& stone) {
 // a cut would be atari and could not be caught.
 Cell FindReinforcingPoint(const Anchor& anchor) {
   if (anchor.Liberties() < 3 || anchor.Liberties() > 4 || !IsSoundMovers(anchor) ||
-      FindNextToChain(anchor, IsOutsideLiberty) == NoPoint) {
+      !ChainTouches(anchor, IsOutsideLiberty)) {
     return NoPoint;
   }
   GameState& state = anchor.State();
@@ -120,7 +120,7 @@ Cell FindDoubleAtariGroupMove(const Anchor& anchor) {
 Cell PrepareToFillLiberty(const Anchor& anchor) {
   if (!anchor.IsMovers(libs == 2)) return NoPoint;
   return FirstAnswer(anchor.Neighbours(), [&](const Point& next) {
-    const bool isBlocked = next.Mark() == SelfAtariPoint && next.Status() <= OffBoardStatus;
+    const bool isBlocked = next.IsSelfAtari() && next.Status() <= OffBoardStatus;
     return isBlocked ? FindApproachLibertyMove(anchor, next) : NoPoint;
   });
 }

@@ -1,6 +1,7 @@
 #include "engine/firsthit/safe_play.h"
 
-#include "engine/firsthit/terms.h"
+#include "engine/firsthit/first_fit.h"
+#include "engine/firsthit/point_kinds.h"
 
 namespace marlowin::firsthit {
 namespace {
@@ -37,8 +38,8 @@ Cell StopSecondLineJump(const Shape& last) {
 Cell ConnectShortChain(const Shape& last) {
   if (last.Liberties() < 3) return NoPoint;
   return FirstFit(last, {I, V, H, R2, D, R1, R3, A}, {1, 0}, [](const Shape& at) {
-    return at(1, 0).IsFree() && at(2, 0).IsOwn(libs == 2) && at(2, 0).IsSound() &&
-           at(1, 1).IsOwn() && !at(1, 1).SharesChainWith(at(2, 0)) && at(2, 1).IsOther(libs > 1);
+    return at(1, 0).IsFree() && at(2, 0).IsSoundOwn(libs == 2) && at(1, 1).IsOwn() &&
+           !at(1, 1).SharesChainWith(at(2, 0)) && at(2, 1).IsOther(libs > 1);
   });
 }
 

@@ -1,6 +1,7 @@
 #include "engine/firsthit/second_line.h"
 
-#include "engine/firsthit/terms.h"
+#include "engine/firsthit/first_fit.h"
+#include "engine/firsthit/point_kinds.h"
 #include "engine/reading/chain_relations.h"
 #include "engine/reading/sequences.h"
 
@@ -157,14 +158,14 @@ Cell JumpAlongSecondLine(const Anchor& anchor) {
 //     O c .
 //     X O
 Cell PlaceBehindHane(const Anchor& anchor) {
-  if (anchor.Liberties() != 3 || !anchor.IsSound() || anchor.AtariNeighbour() != NoPoint) {
+  if (anchor.Liberties() != 3 || !anchor.IsSound() || anchor.HasAtariNeighbour()) {
     return NoPoint;
   }
   return anchor.FirstFound({I, V, H, R2, D, R1, R3, A}, [&](const Shape& at) -> Cell {
     const bool fits = at.Y() == SecondLine && at.AreFree({{2, 0}, {0, -1}}) &&
                       at(2, 0).IsTerritory() &&
                       at.AreEmpty({{1, 0}, {1, -1}, {1, 1}, {2, -1}, {2, 1}, {3, -1}}) &&
-                      IsStrongOther(at(-1, -1)) && at.AreOwn({{0, 1}, {1, 2}}) &&
+                      at(-1, -1).IsSoundOther(libs > 2) && at.AreOwn({{0, 1}, {1, 2}}) &&
                       (at(0, 2).IsSoundOther() || at(0, 2).IsOther(libs > 2));
     if (!fits) return NoPoint;
     const bool canBlock = at.IsMovers() && IsCapturedAfterOpponentStone(anchor.State(), at.Other(),
@@ -202,7 +203,7 @@ Cell BlockOrJumpUnderPair(const Anchor& anchor) {
   if (anchor.Liberties() != 3 || !anchor.IsSound()) return NoPoint;
   const auto fits = [](const Shape& at) {
     return at.Y() == FarSecondLine && at(1, 0).IsOwn() && IsInside(at(2, 0)) &&
-           at.AreFree({{0, 1}, {1, 1}}) && at(2, 1).IsEmpty() && IsStrongOther(at(-1, 1)) &&
+           at.AreFree({{0, 1}, {1, 1}}) && at(2, 1).IsEmpty() && at(-1, 1).IsSoundOther(libs > 2) &&
            at(2, 0).LibertiesIfOther() == 1;
   };
   return FirstFitBySide(anchor, {I, V, H, R2, D, R1, R3, A}, {.owner = {0, 1}, .opponent = {1, 1}},

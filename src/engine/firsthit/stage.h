@@ -33,15 +33,6 @@ inline Hit RunStages(GameState& state, std::span<const Stage> stages) {
   return {};
 }
 
-// What `find` answers for the first of `items` for which it answers anything.
-template <class Items, class Find>
-constexpr Cell FirstAnswer(const Items& items, Find find) {
-  for (const auto& item : items) {
-    if (const Cell point = find(item); point != NoPoint) return point;
-  }
-  return NoPoint;
-}
-
 // --- The walks that make a stage of a rule ---
 
 template <Cell (*Rule)(const Anchor&)>

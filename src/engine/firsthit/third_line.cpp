@@ -1,6 +1,7 @@
 #include "engine/firsthit/third_line.h"
 
-#include "engine/firsthit/terms.h"
+#include "engine/firsthit/first_fit.h"
+#include "engine/firsthit/point_kinds.h"
 #include "engine/reading/sequences.h"
 #include "engine/shapes/ratings.h"
 
@@ -20,11 +21,6 @@ bool HasRoomForHane(const Shape& at) {
 bool IsOpenWall(const Shape& at) {
   return at.X() == ThirdLine && at.AreOwn({{0, 1}, {0, -1}}) && at.AreFree({{-1, -1}, {-1, 1}}) &&
          at.AreEmpty({{-1, 0}, {-2, 0}, {-2, -1}, {-2, 1}});
-}
-
-// A third-line stone with nothing beneath it or to either side of that.
-bool HasOpenEdge(const Shape& at) {
-  return at.X() == ThirdLine && at.AreEmpty({{-1, 0}, {-2, 0}, {-2, -1}, {-2, 1}});
 }
 
 // Nothing of the owner's lies behind the second-line stone from which the jump starts.
@@ -89,7 +85,7 @@ Cell PlayUnderEndOfWall(const Anchor& anchor) {
   if (anchor.Liberties() != 3 || !anchor.IsSound()) return NoPoint;
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {-1, 1}, [](const Shape& at) {
     return IsOpenWall(at) && at.AreEmpty({{-1, -2}, {-2, -2}, {-1, 2}, {-2, 2}}) &&
-           IsInside(at(-1, -3)) && IsInside(at(-1, 3)) && IsStrongOther(at(0, 2));
+           IsInside(at(-1, -3)) && IsInside(at(-1, 3)) && at(0, 2).IsSoundOther(libs > 2);
   });
 }
 
@@ -119,7 +115,7 @@ Cell StopSlideIntoTerritory(const Anchor& anchor) {
 Cell BlockOrMonkeyJump(const Anchor& anchor) {
   if (!anchor.IsSound() || !StandsOn(anchor, ThirdLine)) return NoPoint;
   const auto fits = [](const Shape& at) {
-    return at.X() == ThirdLine && IsStrongOther(at(-1, 2)) && at(-1, -1).IsTerritory() &&
+    return at.X() == ThirdLine && at(-1, 2).IsSoundOther(libs > 2) && at(-1, -1).IsTerritory() &&
            at.AreFree({{-1, -1}, {-2, -1}, {-1, 1}, {-2, 1}}) &&
            at.AreEmpty({{-1, 0}, {-2, 0}, {-2, -2}, {-2, 2}, {-1, -2}}) && !at(0, 1).IsOther() &&
            (at.IsMovers() || IsMonkeyJumpSafe(at));
@@ -163,7 +159,7 @@ Cell HaneFromShortChain(const Anchor& anchor) {
 Cell DescendFromContact(const Anchor& anchor) {
   if (anchor.Liberties() != 3 || !anchor.IsSound() || !StandsOn(anchor, ThirdLine)) return NoPoint;
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {-1, 0}, [](const Shape& at) {
-    return HasOpenEdge(at) && IsStrongOther(at(0, -1)) && at(-1, 0).IsFree() &&
+    return HasOpenEdge(at) && at(0, -1).IsSoundOther(libs > 2) && at(-1, 0).IsFree() &&
            at.AreEmpty({{-1, -1}, {-1, 1}, {0, 1}, {1, 1}, {0, 2}, {-1, 2}}) &&
            (at.State().MoveCount > 9 || at(1, 0).IsEmpty());
   });
@@ -178,9 +174,10 @@ Cell DescendFromContact(const Anchor& anchor) {
 Cell HaneAtFootOfBentChain(const Anchor& anchor) {
   if (anchor.Liberties() != 3 || !anchor.IsSound() || !StandsOn(anchor, ThirdLine)) return NoPoint;
   const auto fits = [](const Shape& at) {
-    return at.X() == ThirdLine && at.AreOwn({{-1, 0}, {0, 1}}) && IsStrongOther(at(-1, -1)) &&
-           at(1, 1).IsSoundOther() && at.AreFree({{-2, 0}, {-2, -1}, {-2, 1}, {-1, 1}}) &&
-           IsInside(at(-1, 2)) && at(0, 2).IsEmpty() && (at(0, 3).IsEmpty() || at(-1, 3).IsEmpty());
+    return at.X() == ThirdLine && at.AreOwn({{-1, 0}, {0, 1}}) &&
+           at(-1, -1).IsSoundOther(libs > 2) && at(1, 1).IsSoundOther() &&
+           at.AreFree({{-2, 0}, {-2, -1}, {-2, 1}, {-1, 1}}) && IsInside(at(-1, 2)) &&
+           at(0, 2).IsEmpty() && (at(0, 3).IsEmpty() || at(-1, 3).IsEmpty());
   };
   return FirstFitBySide(anchor, {I, V, H, R2, D, R1, R3, A},
                         {.owner = {-2, -1}, .opponent = {-2, 0}}, fits);
@@ -195,8 +192,8 @@ Cell TakeJumpUnderChain(const Anchor& anchor) {
   if (anchor.Liberties() != 3 || !anchor.IsSound() || !StandsOn(anchor, ThirdLine)) return NoPoint;
   if (anchor.IsMovers() && anchor.State().MoveCount <= 10) return NoPoint;
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {-1, 1}, [](const Shape& at) {
-    return HasOpenEdge(at) && at(0, 1).IsOwn() && IsStrongOther(at(-1, -1)) && at(-1, 1).IsFree() &&
-           IsInside(at(-1, 2)) && at.AreEmpty({{0, 2}, {0, 3}, {-1, 3}});
+    return HasOpenEdge(at) && at(0, 1).IsOwn() && at(-1, -1).IsSoundOther(libs > 2) &&
+           at(-1, 1).IsFree() && IsInside(at(-1, 2)) && at.AreEmpty({{0, 2}, {0, 3}, {-1, 3}});
   });
 }
 

@@ -1,6 +1,7 @@
 #include "engine/firsthit/two_liberties.h"
 
-#include "engine/firsthit/terms.h"
+#include "engine/firsthit/first_fit.h"
+#include "engine/firsthit/point_kinds.h"
 
 namespace marlowin::firsthit {
 
@@ -102,7 +103,7 @@ Cell ExtendAlongsideStone(const Anchor& anchor) {
   if (anchor.Liberties() != 2 || !IsSoundMovers(anchor)) return NoPoint;
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {1, 0}, [](const Shape& at) {
     return at(1, 0).IsFree() && at.AreEmpty({{2, 0}, {0, 1}, {1, 1}, {2, -1}}) &&
-           at(1, -1).IsOther(libs == 3) && at(1, -1).IsSound();
+           at(1, -1).IsSoundOther(libs == 3);
   });
 }
 
@@ -113,8 +114,8 @@ Cell ExtendAlongsideStone(const Anchor& anchor) {
 Cell ExtendIntoOpenSpace(const Anchor& anchor) {
   if (anchor.Liberties() != 2 || !IsSoundMovers(anchor) || anchor.Line() < 3) return NoPoint;
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {1, 0}, [](const Shape& at) {
-    return IsOpen(at(1, 0)) && at.AreEmpty({{0, 1}, {1, 1}, {1, 2}}) &&
-           at(0, 1).Status() > NeutralRegion && at(1, -1).IsOther() && at(-1, 1).IsOwn() &&
+    return IsOpen(at(1, 0)) && at.AreEmpty({{0, 1}, {1, 1}, {1, 2}}) && at(0, 1).IsClaimed() &&
+           at(1, -1).IsOther() && at(-1, 1).IsOwn() &&
            !at.AnyOther({{2, 0}, {2, 1}, {2, 2}, {1, 3}});
   });
 }
@@ -126,9 +127,8 @@ Cell ExtendIntoOpenSpace(const Anchor& anchor) {
 Cell TakeLibertyInKnightsGap(const Anchor& anchor) {
   if (anchor.Liberties() != 2 || !anchor.IsSound()) return NoPoint;
   return FirstFit(anchor, {I, V, H, R2, D, R1, R3, A}, {0, 1}, [](const Shape& at) {
-    return at(1, 0).IsSoundOther() && (at.IsOpponents() || at(-1, 0).Status() > NeutralRegion) &&
-           at(0, 1).IsFree() && at(1, 1).Status() > NeutralRegion && at(1, 2).IsEmpty() &&
-           at(0, 2).IsOther();
+    return at(1, 0).IsSoundOther() && (at.IsOpponents() || at(-1, 0).IsClaimed()) &&
+           at(0, 1).IsFree() && at(1, 1).IsClaimed() && at(1, 2).IsEmpty() && at(0, 2).IsOther();
   });
 }
 

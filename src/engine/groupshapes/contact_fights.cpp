@@ -13,15 +13,14 @@ bool IsWorthAttacking(const Point& stone) {
 
 // The anchor leans on a three-liberty chain at (0, 1), with room on both sides.
 bool LeansOnShortChain(const Shape& at) {
-  return at(0, 1).IsOther(libs == 3) && at(0, 1).IsSound() && at.AreFree({{1, 0}, {-1, 0}}) &&
-         !at(0, 2).InAtari();
+  return at(0, 1).IsSoundOther(libs == 3) && at.AreFree({{1, 0}, {-1, 0}}) && !at(0, 2).InAtari();
 }
 
 // On the second line, a three-liberty chain stands between the anchor and friends in trouble.
 bool SeparatesTroubledFriends(const Shape& at) {
   const Point wall = at(0, 1);
-  return at.X() == SecondLine && wall.IsOther(libs == 3) && wall.IsSound() && at(1, 1).IsOther() &&
-         wall.AtariNeighbour() == NoPoint && at(1, 2).IsOwn(libs > 2) && at(1, 2).IsTroubled() &&
+  return at.X() == SecondLine && wall.IsSoundOther(libs == 3) && at(1, 1).IsOther() &&
+         !wall.HasAtariNeighbour() && at(1, 2).IsOwn(libs > 2) && at(1, 2).IsTroubled() &&
          at(-1, 1).IsFree() && at.AreEmpty({{0, 2}, {-1, 2}, {-1, 3}});
 }
 
@@ -96,8 +95,7 @@ void HaneAgainstAttachment(const Anchor& anchor) {
 //   . @ X . O
 void CoverStoneBetweenFriends(const Anchor& anchor) {
   const auto match = anchor.FirstMatch({I, V, H, R2, D, R1, R3, A}, [](const Shape& at) {
-    return at(1, 0).IsOther(libs == 3) && at(1, 0).IsSound() && at(3, 0).IsOwn() &&
-           at.AreFree({{1, -1}, {2, -1}}) &&
+    return at(1, 0).IsSoundOther(libs == 3) && at(3, 0).IsOwn() && at.AreFree({{1, -1}, {2, -1}}) &&
            at.AreEmpty({{2, 0}, {0, -1}, {0, -2}, {-1, -1}, {1, -2}, {2, -2}, {3, -1}}) &&
            !(at(2, 1).IsOwn(libs == 1) && at(2, 1).Size() > 1);
   });
@@ -136,8 +134,7 @@ void PushIntoTigersMouth(const Anchor& anchor) {
 
   const auto match = anchor.FirstMatch({I, H, D, R3}, [](const Shape& at) {
     return at(1, -1).IsOther(libs == 3) && at(1, 1).IsOther(libs == 3) &&
-           at(2, 0).IsOther(libs == 4) && at(2, 0).IsSound() &&
-           at.AreFree({{1, 0}, {2, -1}, {2, 1}});
+           at(2, 0).IsSoundOther(libs == 4) && at.AreFree({{1, 0}, {2, -1}, {2, 1}});
   });
   if (match && (*match)(1, 0).LibertiesIfOwn() > 2) {
     anchor.Post((*match)(1, 0), anchor.Size(), Reason{510});
@@ -268,8 +265,7 @@ void DescendBetweenStones(const Anchor& anchor) {
   if (anchor.Line() > 2) return;
 
   const auto match = anchor.FirstMatch({I, H, V, R2, D, R3, R1, A}, [&](const Shape& at) {
-    return IsClampedOnSecondLine(at) && at(-1, -1).IsEmpty() && at(1, -1).IsOther(libs == 3) &&
-           at(1, -1).IsSound() &&
+    return IsClampedOnSecondLine(at) && at(-1, -1).IsEmpty() && at(1, -1).IsSoundOther(libs == 3) &&
            (anchor.IsMovers() || anchor.State().MoveCount > 10 || ClampLacksEyes(at));
   });
   if (!match) return;

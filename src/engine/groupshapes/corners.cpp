@@ -131,7 +131,7 @@ Cell FindCornerShapePointB(const GameState& state, Colour holder) {
   return FirstFoundInCorners(state, holder, {I, D, V, R3, R1, H, A, R2}, [](const Shape& at) {
     const Point pair = at(2, 2);
     const bool fits =
-        pair.IsOwn(libs == 4) && at(1, 2).IsOwn() && pair.AtariNeighbour() == NoPoint &&
+        pair.IsOwn(libs == 4) && at(1, 2).IsOwn() && !pair.HasAtariNeighbour() &&
         at(4, 3).IsOwn(libs > 2) && at(2, 3).IsOther(libs > 2) && at.AreFree({{3, 3}, {3, 2}}) &&
         at.AreEmpty({{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 1}, {4, 1}, {4, 2}}) &&
         !at(5, 2).IsOther() && at(4, 1).IsTerritory();

@@ -9,7 +9,7 @@ namespace {
 
 bool IsOwnEyeSpace(const Point& point) { return point.EyeOwner() == point.Own(); }
 
-bool IsOwnSmallEye(const Point& point) { return IsOwnEyeSpace(point) && point.EyeSize() % 10 < 4; }
+bool IsOwnSmallEye(const Point& point) { return IsOwnEyeSpace(point) && point.EyeSizeDigit() < 4; }
 
 bool IsOwnKoStone(const Point& point) { return point.IsOwn() && point.IsKoStone(); }
 
@@ -87,7 +87,7 @@ void GuardSecondEyeOnEdge(const Anchor& anchor) {
 
   for (const Shape at : anchor.Copies(I, H, V, R2, D, R3, R1, A)) {
     if (at.Y() == SecondLine && at(1, 0).IsTerritory() && at(-1, 0).IsTerritory() &&
-        at(1, 0).EyeSize() % 10 == 1 && at(-1, 0).EyeSize() % 10 < 6 &&
+        at(1, 0).EyeSizeDigit() == 1 && at(-1, 0).EyeSizeDigit() < 6 &&
         at.AreEmpty({{0, -1}, {-2, 0}, {-2, -1}, {-3, -1}}) && at.AreFree({{-1, -1}, {-2, 1}}) &&
         !at(-4, -1).IsOwn() && at.AreOwn({{-1, 1}, {1, -1}}) && at(-3, 0).IsSoundOwn() &&
         at(-4, 0).IsOther(libs > 2) && !at.AreOwn({{-2, 2}, {-3, 1}}) &&

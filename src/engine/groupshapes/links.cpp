@@ -135,7 +135,7 @@ void GuardLooseDiagonal(const Anchor& anchor) {
 
   const auto match = anchor.LastMatch({I, H, V, R2, D, R3, R1, A}, [](const Shape& at) {
     return at(1, 1).IsOwn(libs == 3) && at(2, 1).IsOwn() && at(3, 0).IsOwn(libs == 2) &&
-           at(0, 2).IsOther(libs > 2) && at(0, 2).IsSound() && !at(0, -2).IsOwn() &&
+           at(0, 2).IsSoundOther(libs > 2) && !at(0, -2).IsOwn() &&
            at.AreFree({{2, 0}, {-2, 0}, {-1, 1}}) &&
            at.AreEmpty({{-1, -1}, {1, -1}, {-2, 1}, {-1, 2}}) &&
            (at(0, 2).Liberties() > 3 || at(-1, 3).IsOther() || at(-2, 2).IsOther()) &&
@@ -157,8 +157,8 @@ void MendDoubleCut(const Anchor& anchor) {
   if (anchor.IsMovers() && anchor.State().ScoreMargin <= 7) return;
 
   const auto match = anchor.FirstMatch({I, H, D, R3}, [](const Shape& at) {
-    return at(0, -1).IsSoundOther() && at(0, -2).IsOwn(libs < 5) && at(0, -2).IsSound() &&
-           at.AreFree({{1, 0}, {1, -2}}) && at(1, -1).IsOwn(libs == 3) && at(1, -1).IsSound();
+    return at(0, -1).IsSoundOther() && at(0, -2).IsSoundOwn(libs < 5) &&
+           at.AreFree({{1, 0}, {1, -2}}) && at(1, -1).IsSoundOwn(libs == 3);
   });
   if (!match) return;
 
@@ -293,8 +293,8 @@ void LinkToEdgeStone(const Anchor& anchor) {
   if (anchor.Line() > 2) return;
 
   for (const Shape at : anchor.Copies(I, V, H, R2, D, R1, R3, A)) {
-    if (at.X() == SecondLine && at(-1, 2).IsOwn(libs == 2) && at(-1, 2).IsSound() &&
-        at.AreEmpty({{-1, 0}, {0, 2}}) && at.AreFree({{0, 1}, {-1, 1}}) &&
+    if (at.X() == SecondLine && at(-1, 2).IsSoundOwn(libs == 2) && at.AreEmpty({{-1, 0}, {0, 2}}) &&
+        at.AreFree({{0, 1}, {-1, 1}}) &&
         (at(1, 1).IsSoundOther() || (at(1, 1).IsEmpty() && at(1, 1).LibertiesIfOwn() < 3))) {
       anchor.Post(anchor.IsMovers() ? at(0, 1) : at(-1, 1), 2, Reason{537});
     }

@@ -98,14 +98,10 @@ bool TouchesOpenFight(const Point& point) {
 
 // A neighbouring chain that is as badly off as this one, with at most one liberty more or fewer.
 Cell FindEqualRival(const Point& chain) {
-  for (const Cell stone : StonesOfChain(chain.State(), chain.Chain())) {
-    const Cell rival = FirstOf(chain.At(stone).Neighbours(), [&](const Point& neighbour) {
-      return neighbour.IsOther() && std::abs(neighbour.Liberties() - chain.Liberties()) <= 1 &&
-             IsEnclosedWithoutLife(neighbour);
-    });
-    if (rival != NoPoint) return rival;
-  }
-  return NoPoint;
+  return FindNextToChain(chain, [&](const Point& neighbour) {
+    return neighbour.IsOther() && std::abs(neighbour.Liberties() - chain.Liberties()) <= 1 &&
+           IsEnclosedWithoutLife(neighbour);
+  });
 }
 
 // A move against such a rival, unless a sharper fight touches either chain.

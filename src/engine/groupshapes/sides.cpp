@@ -8,8 +8,6 @@ namespace {
 // Dead as things stand, but with the liberties to make use of help.
 bool IsRescuable(const Point& stone) { return stone.IsOwn(libs > 2) && stone.IsDead(); }
 
-bool IsFirmIntruder(const Point& stone) { return stone.IsOther(libs > 2) && stone.IsSound(); }
-
 // The mover has a stone ahead on the third line, and the game is far enough on for a low move.
 bool IsBlockFromAhead(const Shape& at) {
   const int moves = at.State().MoveCount;
@@ -142,7 +140,7 @@ void BlockOnSecondLine(const Anchor& anchor) {
 //   | . . O
 void StopStoneUnderneath(const Anchor& anchor) {
   for (const Shape at : anchor.Copies(I, V, H, R2, D, R1, R3, A)) {
-    if (IsFirmIntruder(at(-2, 0)) && at.X() == ThirdLine && at(-1, 1).IsFree() &&
+    if (at(-2, 0).IsSoundOther(libs > 2) && at.X() == ThirdLine && at(-1, 1).IsFree() &&
         at(0, 3).IsOwn() &&
         at.AreEmpty({{-1, 0}, {0, 1}, {0, 2}, {-2, 1}, {-1, 2}, {-2, 2}, {-1, 3}, {-2, 3}}) &&
         at(-1, 4).IsTerritory()) {
@@ -158,7 +156,7 @@ void StopStoneUnderneath(const Anchor& anchor) {
 //   | . * .
 void StopSlideFromEdge(const Anchor& anchor) {
   for (const Shape at : anchor.Copies(I, V, H, R2, D, R1, R3, A)) {
-    if (IsFirmIntruder(at(-2, -2)) && at.X() == ThirdLine && at(-1, 1).IsTerritory() &&
+    if (at(-2, -2).IsSoundOther(libs > 2) && at.X() == ThirdLine && at(-1, 1).IsTerritory() &&
         at.AreFree({{-1, 0}, {-2, 0}, {-1, -1}, {-1, 1}}) && at.AreEmpty({{-2, -1}, {-2, 1}})) {
       const Point block = !at(0, -1).IsOther() || at(-1, -2).IsOwn() ? at(-1, -1) : at(-1, 0);
       const Point slide = at(0, 1).IsOwn() || at(-1, 2).IsOwn() ? at(-2, 0) : at(-1, 1);
@@ -173,7 +171,7 @@ void StopSlideFromEdge(const Anchor& anchor) {
 //   | . * .
 void StopStoneAtTerritoryGate(const Anchor& anchor) {
   for (const Shape at : anchor.Copies(I, V, H, R2, D, R1, R3, A)) {
-    if (IsFirmIntruder(at(-2, -1)) && at.X() == ThirdLine && at(-1, 1).IsFree() &&
+    if (at(-2, -1).IsSoundOther(libs > 2) && at.X() == ThirdLine && at(-1, 1).IsFree() &&
         at.AreEmpty({{-1, 0}, {-2, 0}, {0, 1}, {-2, 1}, {-1, 2}, {-2, 2}}) &&
         at(-1, 2).IsTerritory() && !(anchor.IsMovers() && at(-1, -1).IsOwn())) {
       anchor.Post(at(-1, 1), 3, Reason{551});

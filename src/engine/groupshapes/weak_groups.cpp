@@ -92,8 +92,8 @@ void CrawlOnThirdLine(const Anchor& anchor) {
   if (anchor.InAtari() || !(LacksEyes(anchor) || anchor.IsTroubled())) return;
 
   const auto fits = [](const Shape& at) {
-    return at(0, 1).IsOther(libs == 3) && at(0, 1).IsSound() && at.Y() == ThirdLine &&
-           at(1, 1).IsOther() && at(1, 0).IsFree() &&
+    return at(0, 1).IsSoundOther(libs == 3) && at.Y() == ThirdLine && at(1, 1).IsOther() &&
+           at(1, 0).IsFree() &&
            at.AreEmpty({{2, 0}, {3, 0}, {2, -1}, {2, 1}, {3, -1}, {3, 1}, {0, -1}, {1, -1}}) &&
            !at(-1, -1).IsOther() && !at(0, -2).IsOther();
   };

@@ -13,11 +13,6 @@ std::optional<Shape> MatchOfLastGroup(const Anchor& anchor, CopyGroups groups, F
   return matches.empty() ? std::nullopt : std::optional(matches.back());
 }
 
-// A third-line stone with nothing between it and the edge, nor on the edge to either side.
-bool HasOpenFoot(const Shape& at) {
-  return at.X() == ThirdLine && at.AreEmpty({{-1, 0}, {-2, 0}, {-2, -1}, {-2, 1}});
-}
-
 // A jump along the second line, towards an opposing stone on the third.
 //   ---------
 //   . . . . .
@@ -33,7 +28,7 @@ Cell FindSecondLineExtension(const Shape& at) {
 // From the end of a territory on the side: a diagonal against a stone on the third line, or a slide
 // under one on the fourth.
 Cell FindStepFromTerritory(const Shape& at) {
-  if (!HasOpenFoot(at) || !at.AreFree({{-1, -1}, {-1, 1}, {0, 1}, {-1, 2}}) ||
+  if (!HasOpenEdge(at) || !at.AreFree({{-1, -1}, {-1, 1}, {0, 1}, {-1, 2}}) ||
       !at.AreEmpty({{-2, 2}, {0, 3}, {-1, 3}}) ||
       !(at(-1, -1).IsTerritory() || at(-1, 1).IsTerritory())) {
     return NoPoint;
@@ -63,7 +58,7 @@ Cell FindTigersMouthOnSide(const Anchor& anchor) {
   };
   const auto match =
       MatchOfLastGroup(anchor, {{I, V}, {H, R2}, {D, R1}, {R3, A}}, [&](const Shape& at) {
-        return at(-1, 1).IsOwn() && HasOpenFoot(at) && at(-1, -1).IsFree() &&
+        return at(-1, 1).IsOwn() && HasOpenEdge(at) && at(-1, -1).IsFree() &&
                (hanes(at) || blocks(at));
       });
   return match ? (*match)(-1, -1) : NoPoint;
@@ -116,7 +111,7 @@ Cell FindClampOnSecondLine(const Shape& at) {
 //   | . @
 Cell FindAtariOnEdge(const Shape& at) {
   const auto isHarmless = [](const Point& point) { return !point.IsOther() || !point.IsActive(); };
-  const bool fits = at.X() == SecondLine && at(-1, -2).IsOther(libs == 2) && at(-1, -2).IsSound() &&
+  const bool fits = at.X() == SecondLine && at(-1, -2).IsSoundOther(libs == 2) &&
                     at(-1, 0).IsEmpty() && at(-1, -1).IsFree() && isHarmless(at(0, 1)) &&
                     isHarmless(at(-1, 1)) && (at(0, -1).IsOwn() || at(0, -2).IsOwn(libs > 1));
   return fits ? at(-1, -1) : NoPoint;
@@ -156,7 +151,7 @@ void HaneUnderToLink(const Anchor& anchor, ServedGroups& served) {
 
   const auto match =
       MatchOfLastGroup(anchor, {{I, V}, {H, R2}, {D, R1}, {R3, A}}, [](const Shape& at) {
-        return at(0, 1).IsOther(libs > 2) && at(-1, 2).IsOwn(libs > 2) && HasOpenFoot(at) &&
+        return at(0, 1).IsOther(libs > 2) && at(-1, 2).IsOwn(libs > 2) && HasOpenEdge(at) &&
                at.AreFree({{-1, -1}, {-1, 1}});
       });
   if (match) served.Serve(anchor, (*match)(-1, 1), Reason{608}, 5);
@@ -230,11 +225,11 @@ void CloseEyeOnSide(const Anchor& anchor, ServedGroups& served) {
   if (anchor.InAtari() || anchor.GroupEyeDigit() >= TwoEyes) return;
 
   const auto side = anchor.FirstMatch({I, H, D, R3}, [](const Shape& at) {
-    return HasOpenFoot(at) && !at.AnyOther({{-1, -2}, {-1, 2}});
+    return HasOpenEdge(at) && !at.AnyOther({{-1, -2}, {-1, 2}});
   });
   if (!side) return;
 
-  for (const Shape at : {*side, side->FlipY()}) {
+  for (const Shape at : BothSides(*side)) {
     if (at(0, -1).IsOther() && at(-1, -1).IsFree() && at(-2, -2).IsEmpty() &&
         at.AreOwn({{0, 1}, {-1, 1}, {-2, 2}})) {
       served.Serve(anchor, at(-1, -1), Reason{617});

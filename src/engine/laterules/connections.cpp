@@ -1,7 +1,7 @@
 #include "engine/laterules/connections.h"
 
 #include "engine/laterules/better_shape.h"
-#include "engine/laterules/nearby.h"
+#include "engine/laterules/key_point_tests.h"
 #include "engine/reading/capture.h"
 #include "engine/reading/neighbours.h"
 #include "engine/shapes/ratings.h"

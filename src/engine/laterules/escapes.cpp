@@ -1,6 +1,6 @@
 #include "engine/laterules/escapes.h"
 
-#include "engine/laterules/nearby.h"
+#include "engine/laterules/key_point_tests.h"
 #include "engine/reading/neighbours.h"
 #include "engine/shapes/ratings.h"
 
@@ -80,7 +80,7 @@ void JumpThroughGap(const Anchor& anchor) {
   if (!HasProspects(anchor) || !anchor.IsMovers()) return;
 
   const auto fits = [](const Shape& at) {
-    return at(1, -1).IsOther(libs == 3) && at(1, -1).IsSound() && at.AreOther({{2, -1}, {2, 1}}) &&
+    return at(1, -1).IsSoundOther(libs == 3) && at.AreOther({{2, -1}, {2, 1}}) &&
            at(2, 0).IsFree() && at.AreEmpty({{1, 0}, {3, 0}, {0, 1}, {1, 1}}) &&
            at(1, 2).IsOwn(libs > 1) && at(3, -1).Status() < GivenUp;
   };

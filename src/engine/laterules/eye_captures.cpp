@@ -1,6 +1,6 @@
 #include "engine/laterules/eye_captures.h"
 
-#include "engine/laterules/nearby.h"
+#include "engine/laterules/key_point_tests.h"
 #include "engine/reading/capture.h"
 #include "engine/shapes/ratings.h"
 

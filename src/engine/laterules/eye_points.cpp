@@ -1,6 +1,6 @@
 #include "engine/laterules/eye_points.h"
 
-#include "engine/laterules/nearby.h"
+#include "engine/laterules/key_point_tests.h"
 #include "engine/shapes/ratings.h"
 
 namespace marlowin::laterules {
@@ -42,7 +42,7 @@ Cell FindMarkedPointBesideGroup(const Anchor& anchor, int code) {
 Cell FindShapeVitalPoint(const Anchor& anchor) {
   const auto isVital = HasKey(key::ShapeVitalPoint);
   const Point adjacent = FindNeighbour(anchor, isVital);
-  if (adjacent.IsFree() || (adjacent.IsSelfAtari() && adjacent.Status() > NeutralRegion)) {
+  if (adjacent.IsFree() || (adjacent.IsSelfAtari() && adjacent.IsClaimed())) {
     return adjacent;
   }
   const Point diagonal = FindDiagonal(anchor, isVital);
@@ -232,9 +232,7 @@ void TakeEyeSpoilingPoint(const Anchor& anchor, ServedGroups& served) {
   served.Serve(anchor, spoiler, Reason{630});
   if (!anchor.IsMovers() || !IsOneMoveFromLife(anchor)) return;
 
-  const auto isNeutral = [](const Point& point) {
-    return point.IsFree() && point.Status() < WhiteSide;
-  };
+  const auto isNeutral = [](const Point& point) { return point.IsFreeAndNeutral(); };
   served.Serve(anchor, FindNeighbour(spoiler, isNeutral), Reason{630});
 }
 
@@ -258,8 +256,7 @@ void SaveEyeOfChain(const Anchor& chain) {
   } else if (chain.Liberties() == 2 && eyes >= OneEye && eyes <= TwoEyes) {
     const Cell outer =
         FirstOf(std::array{chain.TwoLibB(), chain.TwoLibA()}, [&](const Point& point) {
-          return IsFreeKey(key::EyeDiagonal)(point) &&
-                 chain.LibertyBesides(point).Status() > NeutralRegion &&
+          return IsFreeKey(key::EyeDiagonal)(point) && chain.LibertyBesides(point).IsClaimed() &&
                  (eyes > OneEye || HasSelfAtariFlank(point));
         });
     if (outer != NoPoint) chain.Post(outer, chain.GroupSize(), Reason{637});

@@ -1,6 +1,6 @@
 #include "engine/laterules/eye_space.h"
 
-#include "engine/laterules/nearby.h"
+#include "engine/laterules/key_point_tests.h"
 #include "engine/reading/sequences.h"
 #include "engine/shapes/ratings.h"
 
@@ -9,11 +9,6 @@ namespace {
 
 bool IsOnePointEye(const Point& point) { return point.IsTerritory() && point.EyeSize() == 1; }
 
-bool IsOwnInfluence(const Point& point) { return point.Status() == SideOf(point.Own()); }
-
-// Somebody's influence or territory, or else the margin.
-bool IsClaimed(const Point& point) { return point.Status() > NeutralRegion; }
-
 // An eye-making diagonal of any stone of the anchor's group that borders on claimed ground.
 Cell FindMarkedDiagonalOfGroup(const Anchor& anchor) {
   const auto makesEye = [](const Shape& at) {
@@ -21,8 +16,8 @@ Cell FindMarkedDiagonalOfGroup(const Anchor& anchor) {
     const Point beside = at(-1, 0);
     const Point above = at(0, -1);
     return IsFreeKey(key::EyeMaker(at.Own()))(at(-1, -1)) && !at(-1, -1).IsTerritory() &&
-           ((beside.IsEmpty() && IsClaimed(beside)) ||
-            (above.IsEmpty() && (at.IsCopy(I) ? IsClaimed(above) : above.IsTerritory())));
+           ((beside.IsEmpty() && beside.IsClaimed()) ||
+            (above.IsEmpty() && (at.IsCopy(I) ? above.IsClaimed() : above.IsTerritory())));
   };
   for (const Cell stone : StonesNewestFirst(anchor.State())) {
     if (anchor.At(stone).Status() != anchor.Status()) continue;
@@ -131,7 +126,7 @@ void DescendToCloseEye(const Anchor& anchor) {
 
   const auto match = anchor.FirstMatch({I, V, H, R2, D, R1, R3, A}, [](const Shape& at) {
     return at.X() == SecondLine && at(0, 2).IsOwn(libs > 2) && at(-1, 0).IsFree() &&
-           at.AreEmpty({{-1, 1}, {-1, 2}, {-1, 3}, {0, 1}}) && at(0, 1).EyeSize() % 10 < 2 &&
+           at.AreEmpty({{-1, 1}, {-1, 2}, {-1, 3}, {0, 1}}) && at(0, 1).EyeSizeDigit() < 2 &&
            !at(1, 1).IsOther() && !at(-1, -1).IsOwn() &&
            !(at(0, 3).IsOther() && at(0, 3).IsActive()) &&
            (at(0, -1).IsSoundOther() || at(-1, -1).IsSoundOther()) &&
@@ -150,7 +145,7 @@ void DivideEdgeEye(const Anchor& anchor) {
 
   const auto fits = [](const Shape& at) {
     return at.Y() == FirstLine && at.AreEmpty({{1, 0}, {2, 0}}) && at(0, 1).IsSoundOther() &&
-           at.AreOwn({{3, 0}, {1, 1}, {2, 1}}) && (at(3, 1).IsOwn() || IsClaimed(at(3, 1)));
+           at.AreOwn({{3, 0}, {1, 1}, {2, 1}}) && (at(3, 1).IsOwn() || at(3, 1).IsClaimed());
   };
   for (const Shape at : anchor.FirstMatches({{I, V}, {H, R2}, {D, R1}, {R3, A}}, fits)) {
     anchor.Post(at(1, 0), anchor.GroupSize(), Reason{655});
@@ -182,13 +177,13 @@ void CloseOpenEyeSpace(const Anchor& anchor) {
   if (!anchor.IsEnclosed() || (eyes != TwoEyes && eyes != ManyEyes)) return;
 
   for (const Shape at : anchor.Copies(I, V, H, R2, D, R1, R3, A)) {
-    if (at(1, 0).IsTerritory() && IsOwnInfluence(at(1, 1)) && at(1, 1).IsFree() &&
-        IsClaimed(at(2, 0)) && (eyes == TwoEyes || IsOwnInfluence(at(3, 0))) &&
+    if (at(1, 0).IsTerritory() && at(1, 1).IsOwnInfluence() && at(1, 1).IsFree() &&
+        at(2, 0).IsClaimed() && (eyes == TwoEyes || at(3, 0).IsOwnInfluence()) &&
         !at.AnyOwn({{0, 1}, {1, 2}}) && at(2, 1).IsOwn() && at(1, -1).IsOwnOrEdge() &&
         (at(2, -1).IsOwnOrEdge() || at(2, -1).IsTerritory())) {
       const bool hasRoom =
           eyes == ManyEyes || (at(0, 1).IsEmpty() && at(1, 2).IsFree() &&
-                               !at.AnyOther({{0, 2}, {2, 2}}) && !IsOwnInfluence(at(3, 0)));
+                               !at.AnyOther({{0, 2}, {2, 2}}) && !at(3, 0).IsOwnInfluence());
       anchor.Post(anchor.IsMovers() && hasRoom ? at(1, 2) : at(1, 1), anchor.GroupSize(),
                   Reason{656});
     }
@@ -232,7 +227,7 @@ void JumpDownBetweenLegs(const Anchor& anchor) {
     return (upper.IsEmpty() && lower.IsEmpty()) || (upper.IsOwn() && lower.IsOther()) ||
            (upper.IsOther() && lower.IsOwn()) ||
            (AreStoneAndSpace(upper.Other(), upper, lower) &&
-            (IsClaimed(upper) || IsClaimed(lower)));
+            (upper.IsClaimed() || lower.IsClaimed()));
   };
   for (const Shape at : anchor.Copies(I, H, D, R3)) {
     if (at.X() == ThirdLine && at(-1, 0).IsEmpty() && at(-2, 0).IsFree() &&
@@ -273,7 +268,7 @@ void CloseEyeBesidePrisoner(const Anchor& anchor) {
         (anchor.IsOpponents() || prisoner.Liberties() < 3) &&
         at.AreOwn({{1, 0}, {-1, 1}, {0, 2}}) && at.AreEmpty({{0, 1}, {2, 1}, {1, 2}}) &&
         !at(0, 1).IsTerritory() && at(1, 1).IsFree() &&
-        (at(-1, 2).IsOwn() || IsClaimed(at(-1, 2)))) {
+        (at(-1, 2).IsOwn() || at(-1, 2).IsClaimed())) {
       anchor.Post(at(1, 1), 3, Reason{663});
     }
   }
@@ -288,7 +283,7 @@ void GuardDiagonalBetweenEyes(const Anchor& anchor) {
 
   const auto match = anchor.FirstMatch({I, V, H, R2, D, R1, R3, A}, [](const Shape& at) {
     return IsOnePointEye(at(1, 0)) && IsOnePointEye(at(2, 1)) && at(-1, 1).IsOther(libs > 2) &&
-           at(0, 1).Status() == NeutralRegion && at(1, 1).IsFree() && IsOwnInfluence(at(1, 1));
+           at(0, 1).Status() == NeutralRegion && at(1, 1).IsFree() && at(1, 1).IsOwnInfluence();
   });
   if (!match) return;
 

@@ -225,7 +225,7 @@ void BlockOnSecondLine(const Anchor& anchor) {
 //   X . . . .
 void FightSideRace(const Anchor& anchor) {
   if (!anchor.IsTroubled() || anchor.Liberties() != 3) return;
-  if (anchor.AtariNeighbour() != NoPoint && !anchor.AtariNeighbour().IsKoStone()) return;
+  if (!anchor.HasOnlyKoToCapture()) return;
 
   for (const Shape at : anchor.Copies(I, V, H, R2, D, R1, R3, A)) {
     const Point rival = at(2, 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/reading/liberties.h"
+#include "engine/reading/nearby.h"
 #include "engine/reading/neighbours.h"
 #include "engine/reading/shape.h"
 
@@ -105,7 +106,7 @@ Cell FindNeighbourAtariLiberty(const GameState& state, ChainId first, ChainId se
   for (const Cell cell : StonesNewestFirst(state)) {
     const Shape stone(state, cell);
     if (stone.Chain() != first && stone.Chain() != second) continue;
-    const Cell capture = stone.At(FirstOf(stone.Neighbours(), canBeTaken)).AtariLiberty();
+    const Cell capture = FindNeighbour(stone, canBeTaken).AtariLiberty();
     if (capture != NoPoint && CountEmptyNeighbours(state, capture) > 0) return capture;
   }
   return NoPoint;
@@ -178,7 +179,7 @@ int RateChainLibertyPotential(const GameState& state, Cell stone) {
 
 void SetChainCode(GameState& state, ChainId chain, int code) {
   for (const Cell stone : StonesOfChain(state, chain)) state.PointStatus[stone] = code;
-  state.ChainRating[chain] = 0;
+  state.ChainRating[chain] = Unrated;
 }
 
 }  // namespace marlowin

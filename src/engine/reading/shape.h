@@ -14,8 +14,13 @@
 //   const auto isHane = [](const Shape& at) { return at(1, 0).IsOther() && at(1, 1).IsFree(); };
 //   if (const auto at = stone.FirstMatch({I, V, H, R2}, isHane)) return (*at)(1, 1);
 //
-// Diagrams in comments show the shape as written: @ is the origin, O a stone of its own side, X one
-// of the other, * the move, and | or - the edge.
+// Throughout the engine, a diagram in a comment shows the shape as written:
+//
+//   @  the origin                    *  the move             t  a point of territory
+//   O  a stone of the origin's side  .  an empty point       e  a point of the eye space
+//   X  a stone of the other side     |  the edge, as is -
+//
+// A blank may hold anything. Any other letter is a point that the comment speaks of.
 
 namespace marlowin {
 
@@ -64,6 +69,7 @@ class Point {
   constexpr int EyeRegion() const { return state_->EyeRegionCode[cell_]; }
   constexpr Colour EyeOwner() const { return EyeRegionOwner(EyeRegion()); }
   constexpr int EyeSize() const { return EyeRegionSize(EyeRegion()); }
+  constexpr int EyeSizeDigit() const { return EyeSize() % 10; }  // Eleven points pass for one.
   constexpr bool IsOwnEyeOfSize(int size) const {
     return EyeRegion() == EyeRegionDescriptor(Own(), size);
   }
@@ -76,6 +82,9 @@ class Point {
   constexpr int Status() const { return state_->PointStatus[cell_]; }
   constexpr bool IsTerritory() const { return marlowin::IsTerritory(Status()); }
   constexpr bool IsOwnTerritory() const { return Status() == TerritoryOf(Own()); }
+  constexpr bool IsOwnInfluence() const { return Status() == SideOf(Own()); }
+  constexpr bool IsClaimed() const { return Status() > NeutralRegion; }
+  constexpr bool IsFreeAndNeutral() const { return IsFree() && Status() < WhiteSide; }
   constexpr bool IsSound() const { return marlowin::IsSound(Status()); }
   constexpr bool IsActive() const { return marlowin::IsActive(Status()); }
   constexpr bool IsSteady() const { return marlowin::IsSteady(Status()); }
@@ -87,6 +96,8 @@ class Point {
   constexpr bool IsEnclosed() const { return marlowin::IsEnclosed(Status()); }
   constexpr bool IsSoundOwn() const { return IsOwn() && IsSound(); }
   constexpr bool IsSoundOther() const { return IsOther() && IsSound(); }
+  constexpr bool IsSoundOwn(LibertyRange range) const { return IsOwn(range) && IsSound(); }
+  constexpr bool IsSoundOther(LibertyRange range) const { return IsOther(range) && IsSound(); }
   constexpr bool IsSteadyOwn() const { return IsOwn() && IsSteady(); }
   constexpr bool IsSteadyOther() const { return IsOther() && IsSteady(); }
 
@@ -112,6 +123,20 @@ class Point {
   constexpr Point TwoLibB() const { return At(state_->TwoLibB[Chain()]); }
   constexpr Point LibertyBesides(Cell liberty) const {
     return At(OtherLiberty(*state_, Chain(), liberty));
+  }
+
+  // What winning or losing the chain is worth: its stones, and the weak groups that depend on it.
+  constexpr int Stake() const { return Size() + Bonus(); }
+
+  // In atari: to be taken without a snap-back; without a ko either; or only in a ko.
+  constexpr bool IsCapturable() const { return InAtari() && CaptureBackLink() == 0; }
+  constexpr bool IsCapturableOutright() const { return IsCapturable() && !IsKoStone(); }
+  constexpr bool IsKoStoneInAtari() const { return InAtari() && IsKoStone(); }
+
+  // What the chain could take in its turn.
+  constexpr bool HasAtariNeighbour() const { return AtariNeighbour() != NoPoint; }
+  constexpr bool HasOnlyKoToCapture() const {
+    return !HasAtariNeighbour() || AtariNeighbour().IsKoStone();
   }
 
   // Other cells, seen by the same side.

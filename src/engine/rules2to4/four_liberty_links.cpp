@@ -69,8 +69,7 @@ void GuardAgainstAtariAndNet(const Anchor& anchor) {
 void HoldLinkFromWall(const Anchor& anchor) {
   const auto match = anchor.LastMatch({I, V, H, R2, D, R1, R3, A}, [](const Shape& at) {
     return at.AreOwn({{0, 1}, {0, -1}, {3, -1}}) && at.AreFree({{2, 0}, {1, -1}, {1, 1}}) &&
-           at.AreEmpty({{1, 0}, {3, 0}, {2, -1}, {2, 1}}) && at(1, -2).IsOther(libs > 2) &&
-           at(1, -2).IsSound();
+           at.AreEmpty({{1, 0}, {3, 0}, {2, -1}, {2, 1}}) && at(1, -2).IsSoundOther(libs > 2);
   });
   if (!match) return;
 

@@ -2,7 +2,6 @@
 
 #include "engine/reading/neighbours.h"
 #include "engine/reading/sequences.h"
-#include "engine/rules2to4/contacts.h"
 
 namespace marlowin::rules2to4 {
 namespace {
@@ -53,7 +52,7 @@ void ExtendAlongContact(const Anchor& anchor) {
 //   @ . X
 //     X
 void GuardAgainstNet(const Anchor& anchor) {
-  if (!HasOnlyKoToCapture(anchor)) return;
+  if (!anchor.HasOnlyKoToCapture()) return;
 
   const auto lacksOneStone = [](const Shape& at) {
     const Point flank = at(1, 1);
@@ -105,7 +104,7 @@ void FinishLostStoneInEyeSpace(const Anchor& anchor) {
   if (EyeDigit(anchor.GroupMarkSnapshot()) >= EyeAndAHalf) return;
 
   const auto isInEyeSpace = [](const Point& point) {
-    return point.IsEmpty() && point.EyeRegion() != 0;
+    return point.IsEmpty() && point.EyeRegion() != NoEyeRegion;
   };
   const auto match = anchor.FirstMatch({I, V, H, R2, D, R1, R3, A}, [&](const Shape& at) {
     return at(1, 0).IsEmpty() && at(1, -1).IsOther() && at(1, -1).Status() == JudgedLost &&

@@ -4,7 +4,6 @@
 #include "engine/reading/neighbours.h"
 #include "engine/reading/sequences.h"
 #include "engine/reading/trial.h"
-#include "engine/rules2to4/contacts.h"
 #include "engine/rules2to4/traps.h"
 
 namespace marlowin::rules2to4 {
@@ -126,7 +125,7 @@ void ConnectThirdLineCut(const Anchor& anchor) {
 
   const Point cut = (*match)(1, 0);
   if (cut.IsFree() && IsSafeAfterMarker(anchor, cut)) {
-    anchor.Post(cut, anchor.Size() + anchor.Bonus(), Reason{304});
+    anchor.Post(cut, anchor.Stake(), Reason{304});
   }
 }
 
@@ -172,7 +171,7 @@ void HangBehindSecondLineHane(const Anchor& anchor) {
 void ConnectThreeShortChains(const Anchor& anchor) {
   const auto fits = [](const Shape& at) {
     return at(0, 1).IsFree() && at(-1, 1).IsOwn(libs == 3) && at(1, 1).IsOwn(libs == 3) &&
-           at(0, 2).IsOther(libs > 3) && at(0, 2).IsSound() &&
+           at(0, 2).IsSoundOther(libs > 3) &&
            (at(-1, 1).GroupEyeDigit() < TwoEyes || at(1, 1).GroupEyeDigit() < TwoEyes);
   };
   const auto canBeCutOff = [](const Shape& at) {
@@ -194,7 +193,7 @@ void GuardCutBesideShortHane(const Anchor& anchor) {
     const Point hane = at(1, -1);
     return at(1, 0).IsFree() && hane.IsOwn(libs == 2) && at(0, -1).IsOther(libs > 1) &&
            (at(2, 0).IsStone() || !at(2, -1).IsOwn()) &&
-           !(at(0, -2).IsEmpty() && IsCapturableOutright(at(1, -2))) &&
+           !(at(0, -2).IsEmpty() && at(1, -2).IsCapturableOutright()) &&
            IsExtensionSafeFromAtariCapture(anchor.State(), at.Other(), at(1, 0), hane.Chain()) &&
            ReadLadderAfterBlock(anchor, at(1, 0), hane);
   };

@@ -2,7 +2,6 @@
 
 #include "engine/reading/chain_relations.h"
 #include "engine/reading/sequences.h"
-#include "engine/rules2to4/contacts.h"
 
 namespace marlowin::rules2to4 {
 namespace {
@@ -194,7 +193,7 @@ void DescendBesideTroubledCutter(const Anchor& anchor) {
 
 // Once a second-line stone is blocked from the side, descending no longer saves it.
 void DescendWhileThereIsTime(const Anchor& anchor) {
-  if (!HasNothingToCapture(anchor)) return;
+  if (anchor.HasAtariNeighbour()) return;
 
   for (const Shape at : anchor.Copies(I, H, D, R3)) {
     const Point descent = at(-1, 0);
@@ -216,14 +215,14 @@ void DescendWhileThereIsTime(const Anchor& anchor) {
 //     O c .
 //     X O
 void AnswerFirstLineHane(const Anchor& anchor) {
-  if (!anchor.IsEnclosed() || !HasOnlyKoToCapture(anchor)) return;
+  if (!anchor.IsEnclosed() || !anchor.HasOnlyKoToCapture()) return;
 
   const auto fits = [](const Shape& at) {
     const Point cutter = at(0, 2);
     return at.Y() == SecondLine && at.AreFree({{2, 0}, {0, -1}}) && at(2, 0).IsTerritory() &&
            at.AreEmpty({{1, 0}, {1, -1}, {1, 1}, {2, -1}, {2, 1}, {3, -1}}) &&
-           at(-1, -1).IsOther(libs > 2) && at(-1, -1).IsSound() && at.AreOwn({{0, 1}, {1, 2}}) &&
-           cutter.IsOther() && (cutter.IsSound() || cutter.Liberties() > 2);
+           at(-1, -1).IsSoundOther(libs > 2) && at.AreOwn({{0, 1}, {1, 2}}) && cutter.IsOther() &&
+           (cutter.IsSound() || cutter.Liberties() > 2);
   };
   for (const Shape at : anchor.FirstMatches({{I, V}, {H, R2}, {D, R1}, {R3, A}}, fits)) {
     const bool blocks = anchor.IsMovers() && IsCapturedAfterOpponentStone(

@@ -5,7 +5,6 @@
 #include "engine/reading/ladder.h"
 #include "engine/reading/sequences.h"
 #include "engine/reading/trial.h"
-#include "engine/rules2to4/contacts.h"
 
 namespace marlowin::rules2to4 {
 namespace {
@@ -59,7 +58,7 @@ bool IsDoubleAttack(GameState& state, const Shape& behind, Cell anchor) {
   if (liberties > 1 && HasTwoLibertyNeighbour(behind, anchor)) return true;
   if (liberties < 3) return false;
 
-  const Cell neighbour = FirstOf(behind.Neighbours(), [&](const Point& next) {
+  const Cell neighbour = FindNeighbour(behind, [&](const Point& next) {
     return next.IsOwn(libs == 3) && !next.SharesChainWith(anchor);
   });
   return neighbour != NoPoint &&

@@ -4,7 +4,6 @@
 #include "engine/reading/ladder.h"
 #include "engine/reading/neighbours.h"
 #include "engine/reading/trial.h"
-#include "engine/rules2to4/contacts.h"
 
 namespace marlowin::rules2to4 {
 namespace {
@@ -25,8 +24,7 @@ bool ChainTouchesWeakShortChain(const Point& stone, Cell except) {
 }
 
 Point FindShortFriendBeside(const Point& point) {
-  return point.At(
-      FirstOf(point.Neighbours(), [](const Point& next) { return next.IsOwn(libs == 2); }));
+  return FindNeighbour(point, [](const Point& next) { return next.IsOwn(libs == 2); });
 }
 
 // The attacker holds enough diagonals to make a false eye of the point, and connecting there would
@@ -43,8 +41,7 @@ std::optional<ThrowIn> LayOutThrowIn(const Anchor& anchor, const Point& point) {
   Point capture = anchor.At(FindEmptyNeighbour(state, point));
   Point joined = anchor.At(NoPoint);
   if (capture == NoPoint) {
-    joined = anchor.At(
-        FirstOf(point.Neighbours(), [](const Point& next) { return next.Liberties() == 2; }));
+    joined = FindNeighbour(point, [](const Point& next) { return next.Liberties() == 2; });
     if (!joined.IsOther() || joined.Size() != 1) return std::nullopt;
     capture = joined.LibertyBesides(point);
   }
@@ -92,9 +89,8 @@ bool IsLostAfterConnection(const Anchor& anchor, const ThrowIn& throwIn) {
     return false;
   }
 
-  const Point block = anchor.At(FirstOf(throwIn.capture.Neighbours(), [&](const Point& next) {
-    return next.IsEmpty() && next != throwIn.point;
-  }));
+  const Point block = FindNeighbour(
+      throwIn.capture, [&](const Point& next) { return next.IsEmpty() && next != throwIn.point; });
   if (block.LibertiesIfOther() < 3) return false;
 
   const TrialStone connection(state, anchor.Own(), throwIn.point);
@@ -130,8 +126,8 @@ bool ReadCutAtPoint(const Anchor& anchor, const Point& point) {
 void ThrowInAtCuttingPoint(const Anchor& anchor) {
   if (anchor.Size() == 1) return;
 
-  const Cell point = FirstOf(anchor.Neighbours(), [&](const Point& next) {
-    if (anchor.IsOpponents()) return next.Mark() == SelfAtariPoint;
+  const Cell point = FindNeighbour(anchor, [&](const Point& next) {
+    if (anchor.IsOpponents()) return next.IsSelfAtari();
     return next.IsFree() && next.LibertiesIfOther() == 1;
   });
   if (point != NoPoint && ReadCutAtPoint(anchor, anchor.At(point))) {

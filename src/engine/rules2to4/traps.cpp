@@ -13,7 +13,7 @@ bool IsNetEscapeBlocked(const Point& stone, Cell first, Cell second, Cell third)
   const Point escape = stone.At(FindFirstLiberty(state, stone, {first, second, third}));
   if (!escape.IsFree() || escape.LibertiesIfOwn() > 5) return false;
 
-  const auto isKoToTake = [](const Point& next) { return next.InAtari() && next.IsKoStone(); };
+  const auto isKoToTake = [](const Point& next) { return next.IsKoStoneInAtari(); };
   return escape.LibertiesIfOther() > 1 || AnyOf(escape.Neighbours(), isKoToTake);
 }
 

@@ -3,7 +3,6 @@
 #include "engine/reading/capture.h"
 #include "engine/reading/chain_relations.h"
 #include "engine/reading/trial.h"
-#include "engine/rules2to4/contacts.h"
 
 namespace marlowin::rules2to4 {
 namespace {
@@ -70,7 +69,7 @@ bool ReadEitherSideCapture(GameState& state, const Shape& at) {
 //   O O
 Cell FindBackedAtari(const Anchor& anchor) {
   return anchor.FirstFound({I, D, V, R3, H, R1, R2, A}, [](const Shape& at) -> Cell {
-    const bool fits = at(-1, -1).IsFree() && at(0, -1).IsOther(libs == 2) && at(0, -1).IsSound() &&
+    const bool fits = at(-1, -1).IsFree() && at(0, -1).IsSoundOther(libs == 2) &&
                       at.AreEmpty({{-1, 0}, {-2, 0}, {-2, -1}}) && at.AreOwn({{-1, 1}, {-2, 1}});
     return fits ? at(-1, -1) : NoPoint;
   });
@@ -129,7 +128,7 @@ void AtariToKeepStonesApart(const Anchor& anchor) {
 //   O @ *
 //   O .
 void AtariHeadOfBentChain(const Anchor& anchor) {
-  if (!anchor.IsOpponents() || !HasNothingToCapture(anchor)) return;
+  if (!anchor.IsOpponents() || anchor.HasAtariNeighbour()) return;
 
   const auto fits = [](const Shape& at) {
     return at(1, 0).IsFree() && at.AreOwn({{-1, 0}, {-1, 1}}) && at(0, 1).IsEmpty() &&

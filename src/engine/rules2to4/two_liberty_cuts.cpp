@@ -1,7 +1,6 @@
 #include "engine/rules2to4/two_liberty_cuts.h"
 
 #include "engine/reading/sequences.h"
-#include "engine/rules2to4/contacts.h"
 
 namespace marlowin::rules2to4 {
 namespace {
@@ -19,7 +18,7 @@ bool ChainsHaveNoUnflaggedAtari(const Point& first, const Point& second, Cell cu
   const auto touchesPrey = [&](Cell stone) {
     return AnyOf(first.At(stone).Neighbours(), [&](const Point& next) {
       const auto [left, right] = Flanks(stone, next);
-      return IsCapturable(next) && next != cutter && left != beyond && right != beyond;
+      return next.IsCapturable() && next != cutter && left != beyond && right != beyond;
     });
   };
   return NoneOf(StonesOfChain(first.State(), first.Chain()), touchesPrey) &&
@@ -87,7 +86,7 @@ void CaptureBetweenShortChains(const Anchor& anchor) {
     const Point partner = at(1, 2);
     if (cutter.IsOther(libs == 1) && cutter.IsDead() && cutter.Size() == 1 &&
         at.AreFree({{1, 0}, {1, -1}, {1, 1}}) && at.AreEmpty({{2, 0}, {2, -1}, {2, 1}}) &&
-        at.AreOwn({{0, -1}, {2, 2}}) && partner.IsOwn(libs == 2) && partner.IsSound() &&
+        at.AreOwn({{0, -1}, {2, 2}}) && partner.IsSoundOwn(libs == 2) &&
         !partner.SharesChainWith(anchor) &&
         ChainsHaveNoUnflaggedAtari(anchor, partner, cutter, at(2, 1))) {
       anchor.Post(anchor.IsMovers() ? at(1, 1) : at(1, 0), 10, Reason{238});
@@ -123,7 +122,7 @@ void AtariFirstInCrosscut(const Anchor& anchor) {
   for (const Shape at : anchor.Copies(I, V, H, R2, D, R1, R3, A)) {
     if (at(1, 0).IsOther(libs == 2) && at.AreFree({{2, 0}, {0, 1}}) && at(3, 0).IsSoundOwn() &&
         at(1, 1).IsOwn(libs == 3) && at.AreEmpty({{2, 1}, {3, 1}, {1, 2}, {2, 2}}) &&
-        !(at(1, -1).IsEmpty() && IsCapturableOutright(at(0, -1))) &&
+        !(at(1, -1).IsEmpty() && at(0, -1).IsCapturableOutright()) &&
         at(0, 1).LibertiesIfOther() > 1) {
       anchor.Post(anchor.IsMovers() ? at(2, 0) : at(0, 1), 10, Reason{213});
     }
@@ -171,7 +170,7 @@ void ConnectWhileLibertiesLast(const Anchor& anchor) {
   const Shape& at = *match;
   const Point connection = at(1, 0);
   const Point attack = at(2, 1);
-  if ((connection.Mark() == SelfAtariPoint || connection.LibertiesIfOther() == 1) &&
+  if ((connection.IsSelfAtari() || connection.LibertiesIfOther() == 1) &&
       IsRealThreat(anchor, at(3, 0)) && attack.LibertiesIfOther() > 2 &&
       IsCapturedAfterOpponentStone(anchor.State(), at.Own(), attack, connection)) {
     anchor.Post(anchor.IsMovers() ? connection : attack, 10, Reason{235});

@@ -1,7 +1,5 @@
 #include "engine/rules2to4/two_liberty_edge.h"
 
-#include "engine/rules2to4/contacts.h"
-
 namespace marlowin::rules2to4 {
 namespace {
 
@@ -172,7 +170,7 @@ void AtariLostChainFromBelow(const Anchor& anchor) {
 void BridgeAlongEdge(const Anchor& anchor) {
   const auto fits = [](const Shape& at) {
     return at.X() == SecondLine && at(-1, 0).IsOwn() && at.AreEmpty({{0, 1}, {-1, 1}}) &&
-           at.AreFree({{0, 2}, {-1, 2}}) && at(1, 1).IsOther(libs > 2) && at(1, 1).IsSound() &&
+           at.AreFree({{0, 2}, {-1, 2}}) && at(1, 1).IsSoundOther(libs > 2) &&
            at(0, 3).IsSoundOwn() && !at(-1, 3).IsOther() &&
            (at(1, 2).IsEmpty() || at(1, 2).IsOther(libs < 4));
   };
@@ -180,8 +178,7 @@ void BridgeAlongEdge(const Anchor& anchor) {
   if (matches.empty()) return;
 
   const Shape& at = matches.back();
-  anchor.Post(anchor.IsMovers() ? at(-1, 2) : at(0, 2), anchor.Size() + anchor.Bonus(),
-              Reason{217});
+  anchor.Post(anchor.IsMovers() ? at(-1, 2) : at(0, 2), anchor.Stake(), Reason{217});
 }
 
 // A first-line stone crawls to a friend at b. The attacker parts them at a if it has room there.
@@ -195,8 +192,7 @@ void LinkFirstLineStone(const Anchor& anchor) {
   for (const Shape at : anchor.Copies(I, H, V, R2, D, R3, R1, A)) {
     if (at.Y() == FirstLine && at.AreFree({{1, 0}, {-1, 0}, {-2, 1}, {2, 1}}) &&
         at.AreEmpty({{2, 0}, {-2, 0}, {-1, 1}, {1, 1}, {-1, 2}}) && at(0, 1).IsSoundOther() &&
-        at(3, 1).IsOwn(libs > 2) && at(3, 1).IsSound() && at(1, 2).IsOther() &&
-        !at(3, 0).IsOther()) {
+        at(3, 1).IsSoundOwn(libs > 2) && at(1, 2).IsOther() && !at(3, 0).IsOther()) {
       const bool canPart = anchor.IsOpponents() && at(2, 1).LibertiesIfOther() > 3;
       anchor.Post(canPart ? at(2, 1) : at(1, 0), 3, Reason{232});
     }

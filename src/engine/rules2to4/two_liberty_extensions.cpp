@@ -1,7 +1,5 @@
 #include "engine/rules2to4/two_liberty_extensions.h"
 
-#include "engine/rules2to4/contacts.h"
-
 namespace marlowin::rules2to4 {
 
 // The anchor pushes through a knight's move between stones of two different groups.
@@ -27,7 +25,7 @@ void PushBetweenTwoGroups(const Anchor& anchor) {
 //   @ . *
 //   O . O .
 void JumpAheadOfBlock(const Anchor& anchor) {
-  if (!HasNothingToCapture(anchor) && anchor.AtariNeighbour().Size() != 1) return;
+  if (anchor.HasAtariNeighbour() && anchor.AtariNeighbour().Size() != 1) return;
 
   const auto fits = [](const Shape& at) {
     return at.AreFree({{1, 0}, {2, 0}}) && at.AreOwn({{0, 1}, {2, 1}}) &&

@@ -2,7 +2,6 @@
 
 #include "engine/reading/sequences.h"
 #include "engine/reading/trial.h"
-#include "engine/rules2to4/contacts.h"
 
 namespace marlowin::rules2to4 {
 namespace {
@@ -50,7 +49,7 @@ std::optional<EyeWeakness> FindHaneAtChainHead(const Anchor& head) {
   const Shape& at = *match;
   const Point outside = outsideOf(at);
   const Point throwIn = at(1, 0);
-  if (HasNothingToCapture(head) && throwIn.EyeRegion() == EyeRegionDescriptor(head.Own(), 2) &&
+  if (!head.HasAtariNeighbour() && throwIn.EyeRegion() == EyeRegionDescriptor(head.Own(), 2) &&
       throwIn.LibertiesIfOther() == 1 && outside.LibertiesIfOther() > 1 &&
       IsCapturedAfterExchange(head.State(), head.Own(), at(2, 0), outside, throwIn)) {
     return EyeWeakness{outside, throwIn};
@@ -136,8 +135,7 @@ void SaveEyeBetweenShortChains(const Anchor& anchor) {
            !at(-1, 0).SharesChainWith(at(-1, 2)) && at.AreEmpty({{0, 1}, {1, 1}}) &&
            at(0, 2).IsOwn(libs == 2) && !at(0, 2).SharesChainWith(at) &&
            at.AreOwn({{-1, 1}, {1, 2}, {1, 0}, {2, 1}}) &&
-           (corner.Liberties() > 1 || (corner.InAtari() && corner.IsKoStone())) &&
-           at(1, 1).LibertiesIfOwn() == 1;
+           (corner.Liberties() > 1 || corner.IsKoStoneInAtari()) && at(1, 1).LibertiesIfOwn() == 1;
   });
   if (!match) return;
 
@@ -145,7 +143,7 @@ void SaveEyeBetweenShortChains(const Anchor& anchor) {
   const Cell capture = FirstOf(std::array{at(-1, 0).AtariLiberty(), at(-1, 2).AtariLiberty()},
                                [](const Point& liberty) { return liberty.IsFree(); });
   const bool captures = anchor.IsMovers() && capture != NoPoint;
-  anchor.Post(captures ? capture : at(0, 1), anchor.Size() + anchor.Bonus() + 2, Reason{202});
+  anchor.Post(captures ? capture : at(0, 1), anchor.Stake() + 2, Reason{202});
 }
 
 }  // namespace marlowin::rules2to4

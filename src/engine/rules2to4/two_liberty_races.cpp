@@ -3,7 +3,6 @@
 #include "engine/reading/chain_relations.h"
 #include "engine/reading/neighbours.h"
 #include "engine/reading/trial.h"
-#include "engine/rules2to4/contacts.h"
 
 namespace marlowin::rules2to4 {
 namespace {
@@ -71,8 +70,8 @@ void RaceWithOneEyeAgainstNone(const Anchor& anchor) {
   if (anchor.State().SearchDepth >= 2 || EyeDigit(anchor.GroupMarkSnapshot()) >= TwoEyes) return;
 
   const auto match = anchor.FirstMatch({I, V, H, R2, D, R1, R3, A}, [](const Shape& at) {
-    return at(1, 0).IsTerritory() && at(1, 0).EyeRegion() == EyeRegionDescriptor(at.Own(), 1) &&
-           at(0, -1).IsEmpty() && at(-1, -1).IsOther(libs == 2) && at(-1, -1).IsTroubled() &&
+    return at(1, 0).IsTerritory() && at(1, 0).IsOwnEyeOfSize(1) && at(0, -1).IsEmpty() &&
+           at(-1, -1).IsOther(libs == 2) && at(-1, -1).IsTroubled() &&
            at(-1, -1).GroupEyeDigit() == NoEye;
   });
   if (!match) return;
@@ -80,7 +79,7 @@ void RaceWithOneEyeAgainstNone(const Anchor& anchor) {
   const Point common = (*match)(0, -1);
   const Point rival = (*match)(-1, -1);
   const Point extension = rival.LibertyBesides(common);
-  if (common.Mark() != SelfAtariPoint && common.LibertiesIfOther() != 1) return;
+  if (!common.IsSelfAtari() && common.LibertiesIfOther() != 1) return;
   if (common.LibertiesIfOwn() >= 4 || extension.LibertiesIfOther() <= 3) return;
 
   const Cell move =
@@ -123,7 +122,7 @@ void RaceInsideShortWall(const Anchor& anchor) {
   if (!anchor.IsTroubled() || anchor.Size() != 1) return;
 
   const auto match = anchor.FirstMatch({I, H, V, R2, D, R3, R1, A}, [](const Shape& at) {
-    return at.Y() == ThirdLine && at(0, 1).IsOther(libs == 3) && at(0, 1).IsSound() &&
+    return at.Y() == ThirdLine && at(0, 1).IsSoundOther(libs == 3) &&
            at.AreFree({{0, -1}, {-1, -1}}) && at.AreEmpty({{0, -2}, {-1, 0}, {-1, -2}}) &&
            at.AreOther({{-1, 1}, {-2, 1}, {-2, 0}, {-2, -1}}) &&
            !AreStoneAndSpace(at.Other(), at(-2, -2), at(-3, -2));

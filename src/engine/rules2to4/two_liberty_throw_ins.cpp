@@ -3,7 +3,6 @@
 #include "engine/reading/chain_relations.h"
 #include "engine/reading/neighbours.h"
 #include "engine/reading/sequences.h"
-#include "engine/rules2to4/contacts.h"
 
 namespace marlowin::rules2to4 {
 namespace {
@@ -30,9 +29,9 @@ Cell FindSavingPointForWeakChain(const Point& liberty) {
   if (!liberty.IsEmpty() || !HasNoNeighbourInAtari(state, liberty)) return NoPoint;
   if (liberty.LibertiesIfOther() != 2 || liberty.LibertiesIfOwn() != 1) return NoPoint;
 
-  const Point rival = liberty.At(FirstOf(liberty.Neighbours(), [](const Point& next) {
+  const Point rival = FindNeighbour(liberty, [](const Point& next) {
     return next.IsOther(libs == 3) && next.GroupEyeDigit() < MaxEyeDigit;
-  }));
+  });
   const TwoLiberties others = FindTwoLiberties(state, rival, {liberty});
   if (!others) return NoPoint;
   const auto [first, second] = others;
@@ -41,10 +40,10 @@ Cell FindSavingPointForWeakChain(const Point& liberty) {
   // The throw-in adds to a stone that is inside already, if there is one.
   const Cell throwIn = HasNoNeighbourOfColour(state, liberty.Own(), first) ? second : first;
   const Cell inside = FindNeighbourOfColour(state, liberty.Own(), throwIn);
-  if (inside == NoPoint) return HasNothingToCapture(rival) ? throwIn : NoPoint;
+  if (inside == NoPoint) return !rival.HasAtariNeighbour() ? throwIn : NoPoint;
 
   const auto isOtherPrey = [&](const Point& next) {
-    return next.IsOwn() && IsCapturable(next) && !next.SharesChainWith(inside);
+    return next.IsOwn() && next.IsCapturable() && !next.SharesChainWith(inside);
   };
   return ChainTouches(rival, isOtherPrey) ? NoPoint : throwIn;
 }
@@ -144,7 +143,7 @@ void FightOverAdjacentLiberties(const Anchor& anchor) {
 // itself by a capture, but not that chain.
 void GuardAgainstThrowIn(const Anchor& anchor) {
   const GameState& state = anchor.State();
-  if (anchor.Size() == 1 || HasNothingToCapture(anchor)) return;
+  if (anchor.Size() == 1 || !anchor.HasAtariNeighbour()) return;
   const auto at = ViewAdjacentLiberties(anchor);
   if (!at) return;
 
@@ -154,7 +153,7 @@ void GuardAgainstThrowIn(const Anchor& anchor) {
   const Point throwIn = anchor.At(FirstOf(liberties, [&](const Point& point) {
     const Point other = anchor.LibertyBesides(point);
     return HasNoNeighbourOfColour(state, anchor.Other(), point) && point.LibertiesIfOther() == 1 &&
-           (other.Mark() == SelfAtariPoint || other.LibertiesIfOwn() == 1);
+           (other.IsSelfAtari() || other.LibertiesIfOwn() == 1);
   }));
   if (throwIn == NoPoint) return;
 

@@ -8,13 +8,11 @@
 namespace marlowin::search {
 namespace {
 
-bool IsOwnTerritory(const Point& point) { return point.Status() == TerritoryOf(point.Own()); }
-
 // The 3-3 point of an open corner, or its 2-2 point when the 3-3 is not free.
 Cell FindCornerInvasion(const GameState& state) {
   for (const Orientation corner : {I, V, H, R2}) {
     const Shape at = Corner(state, corner, state.OpponentColour());
-    if (at(1, 1).IsFree() && IsOwnTerritory(at(1, 1)) &&
+    if (at(1, 1).IsFree() && at(1, 1).IsOwnTerritory() &&
         at.AreEmpty({{1, 2}, {2, 1}, {2, 3}, {3, 2}, {1, 3}, {3, 1}})) {
       return at(2, 2).IsFree() ? at(2, 2) : at(1, 1);
     }
@@ -29,7 +27,7 @@ Cell FindCornerInvasion(const GameState& state) {
 Cell FindClamp(const Shape& stone) {
   if (stone.Liberties() != 3) return NoPoint;
   return stone.FirstFound({D, R3, I, H}, [](const Shape& at) -> Cell {
-    const bool fits = at.AreFree({{0, 1}, {0, -1}, {1, 0}}) && IsOwnTerritory(at(1, 0)) &&
+    const bool fits = at.AreFree({{0, 1}, {0, -1}, {1, 0}}) && at(1, 0).IsOwnTerritory() &&
                       !at(2, 0).IsOwn() &&
                       (at(-1, -1).IsOwn(libs == 2) || at(-1, 1).IsOwn(libs == 2));
     return fits ? at(1, 0) : NoPoint;
@@ -44,7 +42,7 @@ Cell FindPushThroughJump(const Shape& stone) {
   if (stone.Liberties() >= 5) return NoPoint;
   return stone.FirstFound({I, V, D, R1}, [](const Shape& at) -> Cell {
     const bool fits = at(1, 0).IsFree() && at(2, 0).IsOwn(libs < 5) && at(1, -1).IsEmpty() &&
-                      IsOwnTerritory(at(1, -1)) && at.AreFree({{0, -1}, {2, -1}}) &&
+                      at(1, -1).IsOwnTerritory() && at.AreFree({{0, -1}, {2, -1}}) &&
                       at(1, 1).IsOther(libs > 2) && at(1, 1).IsTroubled() &&
                       at(0, -1).LibertiesIfOther() > 2 && at(2, -1).LibertiesIfOther() > 2 &&
                       at(1, -1).LibertiesIfOwn() < 5;
@@ -69,7 +67,7 @@ Cell FindOpenSecondLine(const GameState& state) {
   };
   return FirstOf(BoardPoints, [&](Cell cell) {
     const Shape point(state, cell, state.OpponentColour());
-    return point.IsFree() && IsOwnTerritory(point) &&
+    return point.IsFree() && point.IsOwnTerritory() &&
            AllOf(Surroundings(cell), [&](Cell near) { return IsEmpty(state, near); }) &&
            point.AnyMatch({I, D}, hasRoom);
   });

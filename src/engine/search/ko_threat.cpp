@@ -31,8 +31,8 @@ Cell FindKoThreat(const GameState& state) {
     const Shape stone(state, cell);
     if (!IsWorthThreatening(stone)) continue;
     for (const Point& liberty : {stone.TwoLibA(), stone.TwoLibB()}) {
-      const bool isThrowIn = liberty.Mark() == SelfAtariPoint &&
-                             IsBareFirstLinePoint(state, state.MoverColour(), liberty);
+      const bool isThrowIn =
+          liberty.IsSelfAtari() && IsBareFirstLinePoint(state, state.MoverColour(), liberty);
       if (liberty.IsFree() || isThrowIn) return liberty;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "engine/reading/nearby.h"
 #include "engine/reading/shape.h"
 #include "engine/shapes/candidates.h"
 #include "rules/walks.h"
@@ -57,11 +58,9 @@ constexpr auto StoneAnchors(GameState& state) {
 // Every chain once, at its newest stone.
 constexpr auto ChainAnchors(GameState& state) { return AnchorWalk(state, EachChainOnce(state)); }
 
-// Whether a point next to the chain through `stone` passes the test.
-template <class Test>
-constexpr bool ChainTouches(const Point& stone, Test test) {
-  return AnyNeighbourOf(StonesOfChain(stone.State(), stone.Chain()),
-                        [&](Cell cell) { return test(stone.At(cell)); });
+// A third-line stone with nothing between it and the edge, nor on the edge to either side.
+constexpr bool HasOpenEdge(const Shape& at) {
+  return at.X() == ThirdLine && at.AreEmpty({{-1, 0}, {-2, 0}, {-2, -1}, {-2, 1}});
 }
 
 // An attack on the anchor at the free `point` would not be a self-atari. Where the attacker is to

@@ -7,7 +7,7 @@
 namespace marlowin {
 
 // Hemmed in or enclosed, and without two eyes.
-constexpr bool LacksEyes(const Point& stone) { return stone.Rating() != 0; }
+constexpr bool LacksEyes(const Point& stone) { return stone.Rating() != Unrated; }
 
 // Short of eyes, but with a way out still, or one move from life.
 constexpr bool HasProspects(const Point& stone) { return stone.Rating() > EnclosedRating + OneEye; }

@@ -1,5 +1,7 @@
 #include "engine/analysis/eyes/captured_stone_eyes.h"
 
+#include "engine/reading/nearby.h"
+
 namespace marlowin::eyes {
 namespace {
 
@@ -29,9 +31,9 @@ Cell FindLooseDiagonal(const EyeSite& stone, const Shape& diagonal) {
 }
 
 // The stone's friends are a jump away, and threaten to come to its last liberty.
-//    . O X
-//    @ . * .
-//    . O X
+//   . O X
+//   @ . * .
+//   . O X
 bool CanBeJoinedByJump(const Shape& at) {
   const Point beyond = at(3, 0);
   const auto canSupport = [&](const Point& flank) {
@@ -72,9 +74,9 @@ Verdict JudgeStoneInAtari(const EyeSite& stone) {
 // --- A stone with more liberties ---
 
 // The net round a stone on the edge has a hole on the diagonal.
-//    | O *
-//    | @ . O
-//    | . O
+//   | O *
+//   | @ . O
+//   | . O
 bool HasHoleInEdgeNet(const Shape& at) {
   return at.X() == FirstLine && at(1, 0).IsEmpty() && at.AreOwn({{2, 0}, {0, -1}, {1, 1}}) &&
          IsUnclaimed(at(1, -1));
@@ -99,8 +101,7 @@ Verdict JudgeLooseStone(const EyeSite& stone) {
 // --- Two lone stones in one space ---
 
 bool TouchesKoStone(const Point& point) {
-  return AnyOf(point.Neighbours(),
-               [](const Point& stone) { return stone.InAtari() && stone.IsKoStone(); });
+  return AnyOf(point.Neighbours(), [](const Point& stone) { return stone.IsKoStoneInAtari(); });
 }
 
 int HalfEyeByCaptureAt(const EyeSite& stone, Cell point) {
@@ -198,8 +199,7 @@ int JudgeOneDeadStone(const EyeSite& stone, CellSet& judged) {
 }
 
 int JudgeTwoDeadStones(const EyeSite& stone) {
-  const Point partner =
-      stone.At(FirstOf(stone.Neighbours(), [](const Point& point) { return point.IsOther(); }));
+  const Point partner = FindNeighbour(stone, [](const Point& point) { return point.IsOther(); });
   const Shape nearEnd = Facing(partner, stone);
   const Shape farEnd = Facing(stone, partner);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reading/nearby.h"
 #include "engine/reading/shape.h"
 #include "rules/walks.h"
 
@@ -7,10 +8,10 @@
 // points or of stones to be captured, so each test is told which points `belong`, and starts from
 // any one of them. The finders answer the vital point *, or `NoPoint`.
 //
-//    square    pyramid    cross    bulky five    rabbity six
-//     e e       e * e       e        e e            e e
-//     e e         e       e * e      e * e          e * e
-//                           e                         e
+//   square    pyramid    cross    bulky five    rabbity six
+//    e e       e * e       e        e e            e e
+//    e e         e       e * e      e * e          e * e
+//                          e                         e
 
 namespace marlowin::eyes {
 
@@ -29,7 +30,7 @@ constexpr Cell FindNear(const Point& start, const Cells& around, Belongs belongs
 // In a shape of three points, or a pyramid: the point that touches all the others.
 template <class Belongs>
 constexpr Cell FindMiddle(const Point& start, Belongs belongs) {
-  const Cell middle = FirstOf(start.Neighbours(), [&](const Point& next) {
+  const Cell middle = FindNeighbour(start, [&](const Point& next) {
     return belongs(next) &&
            AnyOf(OtherNeighbours(start, next), [&](Cell cell) { return belongs(start.At(cell)); });
   });

@@ -8,10 +8,10 @@ namespace {
 constexpr std::array Corners = {I, V, H, R2};
 
 // The corner as seen by the side that has the 2-2 point and the two points behind it.
-//    +-----
-//    | @ . .
-//    | . O O
-//    | . O .
+//   +-----
+//   | @ . .
+//   | . O O
+//   | . O .
 std::optional<Shape> WalledCorner(const GameState& state, Orientation copy) {
   const Shape corner = Corner(state, copy, Black);
   if (!corner(1, 1).IsStone()) return std::nullopt;
@@ -27,7 +27,7 @@ void CreditWall(GameState& state, const Shape& corner, int value) {
 bool IsPocketSide(const Shape& at) {
   const Point joint = at(3, 1);
   return at(2, 0).IsEmpty() && at(3, 0).IsOwn(libs > 1) &&
-         (joint.IsOwn() || (joint.IsEmpty() && joint.Status() > NeutralRegion));
+         (joint.IsOwn() || (joint.IsEmpty() && joint.IsClaimed()));
 }
 
 // The stone on (1, 0), with at most one friend beside it, cannot get out along the edge.
@@ -72,10 +72,10 @@ void CreditCornerEdgeStoneEye(GameState& state) {
   }
 }
 
-//    +---------
-//    | O X * .
-//    | . O O .
-//    | O O . .
+//   +---------
+//   | O X * .
+//   | . O O .
+//   | O O . .
 void CreditCornerBlockEye(GameState& state, Colour owner) {
   for (const Orientation copy : Corners) {
     const auto corner = WalledCorner(state, copy);

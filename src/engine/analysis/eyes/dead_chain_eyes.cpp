@@ -20,7 +20,7 @@ using analysis::IsInKnownShape;
 // Four stones that can grow into a bulky five, which their captor cannot prevent.
 void CreditFourWithSafeGap(const EyeSite& stone) {
   GameState& state = stone.State();
-  if (stone.Liberties() != 2 || stone.Size() != 4 || stone.EnclosingGroup() == 0) return;
+  if (stone.Liberties() != 2 || stone.Size() != 4 || stone.EnclosingGroup() == NoStatus) return;
 
   const Point gap = stone.At(analysis::FindSquareCompletionPoint(state, stone.Other(), stone));
   if (gap == NoPoint || gap.LibertiesIfOwn() != 1) return;
@@ -48,8 +48,8 @@ void CreditSpecialChains(GameState& state) {
 }
 
 // A small chain is held by a diagonal stone, and by one next to that which is short of liberties.
-//    @ . O
-//    . O
+//   @ . O
+//   . O
 void CreditNettedChains(GameState& state) {
   const auto holdsNet = [](const Shape& at) {
     return at.AreEmpty({{1, 0}, {0, 1}}) && at(1, 1).IsOwn(libs > 1) &&

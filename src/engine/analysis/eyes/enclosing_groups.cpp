@@ -46,7 +46,7 @@ bool DiagonalFriendsShareMark(const Point& rival) {
   });
 }
 
-// With liberties level, the rival still wins: because it has a helper at a shared liberty, or more
+// With liberties level, the rival still wins: because it has a friend at a shared liberty, or more
 // liberties that take an approach move to fill.
 bool WinsEvenRace(const Point& rival, const Point& stone) {
   int shared = 0;
@@ -59,10 +59,10 @@ bool WinsEvenRace(const Point& rival, const Point& stone) {
     const bool isRivalsLiberty = Touches(point, rival);
     if (isOwnLiberty && isRivalsLiberty) {
       ++shared;
-      const bool hasHelper = AnyOf(point.Neighbours(), [&](const Point& next) {
+      const bool hasFriend = AnyOf(point.Neighbours(), [&](const Point& next) {
         return next.IsOther() && !next.SharesChainWith(rival);
       });
-      if (hasHelper && point.LibertiesIfOwn() == stone.Liberties() - 1) ++helped;
+      if (hasFriend && point.LibertiesIfOwn() == stone.Liberties() - 1) ++helped;
     } else if (isOwnLiberty && point.LibertiesIfOther() == 1) {
       --approachLead;
     } else if (isRivalsLiberty && point.LibertiesIfOwn() == 1) {

@@ -5,11 +5,12 @@
 
 #include "engine/analysis/group_marks.h"
 #include "engine/analysis/point_tests.h"
+#include "engine/reading/nearby.h"
 #include "engine/reading/shape.h"
 #include "rules/walks.h"
 
 // The words in which the eye judges are written. "Own" is the side whose eye is in question, and
-// in the diagrams O is one of its stones, @ the point judged and e any other point of the space.
+// the origin is the point judged.
 
 namespace marlowin::eyes {
 
@@ -64,7 +65,7 @@ constexpr bool InSpace(const Point& point) { return point.Status() == EyeRegionT
 constexpr bool IsNeutral(const Point& point) { return point.Status() == NeutralRegion; }
 
 // Under the owner's influence, but not its territory: a gap in the wall of an eye space.
-constexpr bool IsGap(const Point& point) { return point.Status() == SideOf(point.Own()); }
+constexpr bool IsGap(const Point& point) { return point.IsOwnInfluence(); }
 
 // Empty, and under nobody's influence.
 constexpr bool IsUnclaimed(const Point& point) {
@@ -110,8 +111,8 @@ constexpr Shape Facing(const Point& from, Cell to) {
 
 // From each neighbour of `centre`, which lies at (-1, 0).
 constexpr std::array<Shape, 4> NeighbourViews(const Point& centre) {
-  const auto [east, west, south, north] = Neighbours(centre);
-  return {Facing(centre, east), Facing(centre, west), Facing(centre, south), Facing(centre, north)};
+  const auto [east, west, south, north] = Sides(centre);
+  return {east.From(1, 0), west.From(1, 0), south.From(1, 0), north.From(1, 0)};
 }
 
 // From each diagonal of `centre`, which lies at (-1, -1).
@@ -155,8 +156,8 @@ constexpr Cell FirstEmpty(const PointPair& pair) {
 
 // The opponent can walk into the wall here: it stands in front of the gap, or diagonally in front
 // with no own stone on the other diagonal.
-//    e * X        e * .
-//                 . . X
+//   e * X        e * .
+//                . . X
 constexpr bool IsPressedGap(const Shape& gap) {
   const PointPair flanks = Beside(gap, 1);
   return IsGap(gap) &&

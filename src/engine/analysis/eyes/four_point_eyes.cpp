@@ -114,8 +114,8 @@ bool IsShortAfterConnecting(const Point& cut, std::initializer_list<Point> liber
 }
 
 // The stone in the bend and the end wall beside it are both short of liberties.
-//    . e e O
-//    e @ O .
+//   . e e O
+//   e @ O .
 Cell FindCutBehindBend(const Shape& at) {
   const Point cut = at(2, 0);
   if (at(1, 0).Liberties() != 3 || !cut.IsEmpty() || cut.Status() >= EyeRegionTemp ||
@@ -126,8 +126,8 @@ Cell FindCutBehindBend(const Shape& at) {
 }
 
 // The same at the other end.
-//    e e O .
-//    . @ e O
+//   e e O .
+//   . @ e O
 Cell FindCutBehindEnd(const Shape& at) {
   const bool fits = InSpace(at(1, 0)) && at(2, 0).Liberties() == 2 && at(1, -1).Liberties() == 3 &&
                     InSpace(at(0, -1)) && IsShortAfterConnecting(at(2, -1), {at(3, -1), at(2, -2)});
@@ -182,9 +182,9 @@ bool MarkShortWall(const EyeSite& inner) {
 
 // Bent four in the corner: a ko, unless the wall has outside liberties to spare. In the upper left
 // corner it counts only against a space that is otherwise worth two eyes.
-//    +-------
-//    | e @ e
-//    | e O
+//   +-------
+//   | e @ e
+//   | e O
 bool IsBentFourInCorner(const EyeSite& inner, int value) {
   return AnyOf(std::array{I, V, H, R2}, [&](Orientation copy) {
     const Shape at = Corner(inner.State(), copy, inner.Own());

@@ -88,7 +88,7 @@ void CreditKoStone(const EyeSite& stone) {
 void CreditKoStoneEyes(GameState& state) {
   for (const Cell cell : EachChainOnce(state)) {
     const EyeSite stone = SeenByCaptor(state, cell);
-    if (stone.InAtari() && stone.IsKoStone() && HasNoNeighbourInAtari(state, stone)) {
+    if (stone.IsKoStoneInAtari() && HasNoNeighbourInAtari(state, stone)) {
       CreditKoStone(stone);
     }
   }

@@ -1,5 +1,6 @@
 #include "engine/analysis/eyes/compact_shapes.h"
 #include "engine/analysis/eyes/space_judges.h"
+#include "engine/reading/nearby.h"
 
 // Five or six points are two eyes, except in a few compact shapes that have a vital point.
 
@@ -8,8 +9,8 @@ namespace {
 
 // --- Five points ---
 
-//    . @ e e
-//    e e . .
+//   . @ e e
+//   e e . .
 bool IsNShapeFiveJunction(const Point& point) {
   return InSpace(point) && Shape(point).AnyMatch({I, V, H, R2, D, R1, R3, A}, [](const Shape& at) {
     return InSpace(at(1, 0)) && InSpace(at(2, 0)) && InSpace(at(0, 1)) && InSpace(at(-1, 1));
@@ -78,7 +79,7 @@ Cell FindMiddleOfWalledRow(const Shape& block) {
 
 // A gap in the middle of a long side, with an opposing stone diagonally outside it.
 bool MarkSideGap(const EyeSite& site, const Shape& block) {
-  for (const Shape at : {block, block.FlipY()}) {
+  for (const Shape at : BothSides(block)) {
     const Point inner = InSpace(at(0, 1)) ? at(0, 1) : Point(at);
     const Shape gap = Facing(inner, at.From(inner)(0, 1));
     if (!IsGap(gap) || NoneOf(Beside(gap, 1), IsLiveOther)) continue;
@@ -119,7 +120,7 @@ Cell FindPlacementOnEdge(const Shape& block) {
 
   // In the corner, the end wall can be put in atari from outside.
   if (at(2, 0).Liberties() != 3) return NoPoint;
-  for (const Shape corner : {at, at.FlipY()}) {
+  for (const Shape corner : BothSides(at)) {
     const auto isExposed = [&](int otherRow) {
       return IsTwoPointSafeExtension(at.State(), at.Other(), at(2, 0), at(1, 0),
                                      corner(1, otherRow));

@@ -12,7 +12,7 @@ namespace {
 bool IsOtherInAtari(const Point& point) { return point.IsOther(libs == 1); }
 
 // The opponent could play here without being in atari.
-bool IsOpen(const Point& point) { return point.LibertiesIfOther() > 1; }
+bool IsOpenToAttack(const Point& point) { return point.LibertiesIfOther() > 1; }
 
 // The opponent can never hold this diagonal.
 bool IsSecured(GameState& state, const Shape& diagonal) {
@@ -154,7 +154,7 @@ class OnePointEye {
     if (doomed == NoPoint || wall == NoPoint) return {};
 
     const Point outerLiberty = wall.LibertyBesides(eye_);
-    if (!(OwnerMoves(eye_) ? IsOpen(outerLiberty) : outerLiberty.IsFree())) return {};
+    if (!(OwnerMoves(eye_) ? IsOpenToAttack(outerLiberty) : outerLiberty.IsFree())) return {};
     if (doomed.Liberties() > 2) return eye_.HalfEyeAt(outerLiberty);
     if (doomed.TwoLibA().IsFree()) return eye_.HalfEyeAt(doomed.TwoLibA());
     return {};
@@ -181,7 +181,7 @@ class OnePointEye {
           AllOf(Inside(diagonal), [](const Point& wall) { return wall.Liberties() == 3; }) &&
           diagonal.LibertiesIfOwn() == 3) {
         const Cell other = FirstOf(diagonals_, [&](const Point& point) {
-          return point != diagonal && !guarded_.contains(point) && IsOpen(point);
+          return point != diagonal && !guarded_.contains(point) && IsOpenToAttack(point);
         });
         if (other != NoPoint) return eye_.HalfEyeAt(other);
       }
@@ -196,7 +196,7 @@ class OnePointEye {
     if (OwnerMoves(eye_) && capturable == NoPoint) return OneEye;
 
     for (const Shape& diagonal : diagonals_) {
-      if (!diagonal.IsEmpty() || diagonal.Mark() >= EyePoint || IsOpen(diagonal)) continue;
+      if (!diagonal.IsEmpty() || diagonal.Mark() >= EyePoint || IsOpenToAttack(diagonal)) continue;
       if (const Cell attack = FindAttackOnGuard(diagonal); attack != NoPoint) {
         return eye_.HalfEyeAt(ByMover(eye_, capturable.AtariLiberty(), attack));
       }
@@ -224,7 +224,7 @@ class OnePointEye {
   Verdict JudgeTwoGuardedDiagonals() const {
     for (const Shape& diagonal : diagonals_) {
       const auto isOpenElsewhere = [&](const Point& point) {
-        return point != diagonal && IsOpen(point);
+        return point != diagonal && IsOpenToAttack(point);
       };
       if (!guarded_.contains(diagonal) || NoneOf(diagonals_, isOpenElsewhere)) continue;
 
@@ -246,7 +246,7 @@ class OnePointEye {
   // The open diagonal on which the owner also takes a liberty from a doomed chain.
   Cell FindDefence() const {
     return FirstOf(diagonals_, [](const Shape& diagonal) {
-      return AnyOf(Outside(diagonal), IsUnsupported) && IsOpen(diagonal);
+      return AnyOf(Outside(diagonal), IsUnsupported) && IsOpenToAttack(diagonal);
     });
   }
 
@@ -260,7 +260,7 @@ class OnePointEye {
   // An own stone that guards the diagonal can be put in atari.
   Verdict JudgeShortGuard(const Point& guard, Cell diagonal) const {
     const Point atari = guard.LibertyBesides(diagonal);
-    return IsOpen(atari) ? HalfEyeByAttack(guard, atari) : Verdict{};
+    return IsOpenToAttack(atari) ? HalfEyeByAttack(guard, atari) : Verdict{};
   }
 
   // An opposing stone beside the diagonal can gain liberties, by extending or by capturing.

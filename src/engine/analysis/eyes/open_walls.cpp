@@ -1,9 +1,9 @@
 #include "engine/analysis/eyes/open_walls.h"
 
 // Throughout, w is the empty wall, d a diagonal of the eye, and s a shoulder.
-//    . d s
-//    @ w .
-//    . d s
+//   . d s
+//   @ w .
+//   . d s
 
 namespace marlowin::eyes {
 namespace {

@@ -6,9 +6,9 @@ namespace marlowin::eyes {
 
 // The last point of a narrow eye space, looking outward. Its two corners decide whether the
 // opponent can make it false, as the diagonals do for a single eye.
-//    O O c
-//    e @ O
-//    O O c
+//   O O c
+//   e @ O
+//   O O c
 class SpaceEnd : public Shape {
  public:
   SpaceEnd() = default;

@@ -103,10 +103,10 @@ int DiscountGaps(const Point& middle, const Arms& arms, int value) {
 }
 
 // A bent three on the edge with nothing at its back.
-//    | . .
-//    | . *
-//    | @ e
-//    | e
+//   | . .
+//   | . *
+//   | @ e
+//   | e
 Cell FindEdgeOpening(const Shape& middle) {
   const auto isInside = [](const Point& point) { return point.Status() > EndangeredEyePoint; };
   const auto bend = middle.FirstMatch({I, V, H, R2, D, R1, R3, A}, [&](const Shape& at) {

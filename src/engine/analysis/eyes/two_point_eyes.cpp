@@ -2,6 +2,7 @@
 
 #include "engine/analysis/eyes/space_end.h"
 #include "engine/analysis/eyes/space_judges.h"
+#include "engine/reading/nearby.h"
 
 // Two points make one eye, as long as the opponent can push in at neither end nor from the side.
 // The pair is written from left to right: its points are (0, 0) and (1, 0).
@@ -213,7 +214,7 @@ class TwoPointEye {
         return gap;
       }
     }
-    for (const Shape at : {pair_, pair_.FlipY()}) {
+    for (const Shape at : BothSides(pair_)) {
       const Shape gap = Facing(at(1, 0), at(1, 1));
       if (IsOpenLane(gap, ends_[0].Corners()) && !IsUnsupported(at(0, 2))) return gap;
     }
@@ -221,9 +222,9 @@ class TwoPointEye {
   }
 
   // The pair lies in a corner, along one edge, and the opponent comes along the other.
-  //    +-------
-  //    | e * X
-  //    | e O X
+  //   +-------
+  //   | e * X
+  //   | e O X
   void CheckCorners() {
     if (site_.Line() != 1) return;
     for (const Orientation copy : AllOrientations) {
@@ -247,9 +248,9 @@ class TwoPointEye {
   // The pair stands on the edge with one side open, and the second line leads up to that side.
   // The owner blocks further out when there is room; to the right of a pair on the lower edge, the
   // last point of that room lies on the edge.
-  //    | e e
-  //    | . .
-  //    | . *
+  //   | e e
+  //   | . .
+  //   | . *
   void CheckApproach(const Shape& pair) {
     const Shape at = pair.X() == FirstLine ? pair : pair.From(1, 0).FlipX();
     if (at.X() != FirstLine || !at(1, 2).IsEmpty()) return;
@@ -267,10 +268,10 @@ class TwoPointEye {
 
   // The eye stands, but a throw-in threatens the end wall, which is cut and short of liberties.
   // Whether extending would help the wall is not asked at an upper end that is open to the right.
-  //    . . X .
-  //    e * O O
-  //    . O . .
-  //    . O . .
+  //   . . X .
+  //   e * O O
+  //   . O . .
+  //   . O . .
   void MarkThrowIns() const {
     const auto isShortOfLiberties = [](const Shape& at) {
       if (!at.AreOwn({{1, 0}, {2, 0}, {0, 1}, {0, 2}}) || !at(1, 1).IsEmpty() ||
@@ -298,7 +299,7 @@ class TwoPointEye {
 }  // namespace
 
 int JudgeTwoPointEye(const EyeSite& start) {
-  const Cell partner = FirstOf(start.Neighbours(), InSpace);
+  const Cell partner = FindNeighbour(start, InSpace);
   return TwoPointEye(start.MovedTo(std::min<Cell>(start, partner))).Judge();
 }
 

@@ -2,11 +2,11 @@
 
 #include "engine/analysis/eyes/eye_site.h"
 
-//    . O O .
-//    O e e O
-//    @ X * O
-//    O e e O
-//    . O O .
+//   . O O .
+//   O e e O
+//   @ X * O
+//   O e e O
+//   . O O .
 
 namespace marlowin::eyes {
 namespace {

@@ -31,11 +31,11 @@ bool IsKoOfDeadGroup(const Point& stone) {
 // While the ko may not be retaken, an atari on the chain behind it raises the stakes.
 void PostKoApproach(const Anchor& stone) {
   const Point ko = stone.AtariLiberty();
-  const Point wall = FirstNeighbour(ko, [&](const Point& neighbour) {
+  const Point wall = FindNeighbour(ko, [&](const Point& neighbour) {
     return neighbour.IsOwn(libs == 2) && neighbour.LibertyBesides(ko).IsFree();
   });
   if (wall != NoPoint && ko.LibertiesIfOwn() == 2) {
-    stone.Post(wall.LibertyBesides(ko), Stake(stone) + 2, reason::Capture);
+    stone.Post(wall.LibertyBesides(ko), stone.Stake() + 2, reason::Capture);
   }
 }
 
@@ -58,7 +58,7 @@ bool ChainTouchesEnclosedTwoLibertyStone(const Anchor& chain) {
 
 // The chain could take something of the mover's first, and more than a ko that nobody needs.
 bool IsUrgentMutualAtari(const Anchor& chain) {
-  if (!HasAtariNeighbour(chain)) return false;
+  if (!chain.HasAtariNeighbour()) return false;
   const Point victim = chain.AtariNeighbour();
   const bool isTriflingKo = victim.Size() == 1 && victim.IsKoStone() && !victim.IsHandled() &&
                             !HasAnyTwoLibertyNeighbour(victim.AtariLiberty());
@@ -93,7 +93,7 @@ void PostCaptureOfRunner(const Anchor& chain) {
   const Point liberty = chain.AtariLiberty();
   const Cell beside = chain.EscapeLiberties() == 2 ? FindPointBesideLiberty(liberty) : NoPoint;
   const Point move = beside != NoPoint ? chain.At(beside) : liberty;
-  chain.Post(move, RateExtensionPoint(chain, move) + Stake(chain), reason::Capture);
+  chain.Post(move, RateExtensionPoint(chain, move) + chain.Stake(), reason::Capture);
 }
 
 //   X X
@@ -120,7 +120,7 @@ void PostCaptureAtariChain(const Anchor& chain) {
   if (CaptureInvitesAtari(chain)) return;
 
   if (IsUrgentMutualAtari(chain)) {
-    chain.Post(liberty, Stake(chain) + 2, reason::Capture);
+    chain.Post(liberty, chain.Stake() + 2, reason::Capture);
     SetChainCode(state, chain.Chain(), AtariHandled);
   } else if (IsIdleKo(chain)) {
     state.PointStatus[chain] = AtariHandled;

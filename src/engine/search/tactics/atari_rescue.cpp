@@ -84,7 +84,7 @@ int ValueLostAfterExtension(const Anchor& stone) {
     const Point chain = stone.At(newest);
     if (chain.Liberties() == 2 && chain.Status() == partner.Status() &&
         !chain.SharesChainWith(partner) && IsCaughtAfterExtension(stone, chain)) {
-      return Stake(chain);
+      return chain.Stake();
     }
   }
   return 0;
@@ -94,7 +94,7 @@ int ValueLostAfterExtension(const Anchor& stone) {
 Cell FindStrengtheningMove(const Anchor& chain) {
   if (CapturePoint(chain).IsFree()) return CapturePoint(chain);
   for (const Anchor stone : StonesOf(chain)) {
-    const Point extension = FirstNeighbour(
+    const Point extension = FindNeighbour(
         stone, [](const Point& point) { return point.IsFree() && point.LibertiesIfOwn() > 3; });
     if (extension != NoPoint) return extension;
   }
@@ -125,12 +125,12 @@ Cell FindEdgeEscapeForAtariChain(const Anchor& pair) {
 
 void PostRescueWithoutRunning(const Anchor& chain) {
   if (CapturePoint(chain).IsFree()) {
-    chain.Post(CapturePoint(chain), Stake(chain), reason::Rescue);
+    chain.Post(CapturePoint(chain), chain.Stake(), reason::Rescue);
     SetChainCode(chain.State(), chain.Chain(), AtariHandled);
     return;
   }
   const Cell escape = chain.Size() == 2 ? FindEdgeEscapeForAtariChain(chain) : NoPoint;
-  if (escape != NoPoint) chain.Post(escape, Stake(chain) + 3, reason::Rescue);
+  if (escape != NoPoint) chain.Post(escape, chain.Stake() + 3, reason::Rescue);
   SetChainCode(chain.State(), chain.Chain(), GivenUp);
 }
 
@@ -175,17 +175,17 @@ bool PrefersCapture(const Anchor& chain) {
 
 void PostExtendAtariChain(const Anchor& chain) {
   const Point liberty = chain.AtariLiberty();
-  const int score = RateExtensionPoint(chain, liberty) + Stake(chain);
+  const int score = RateExtensionPoint(chain, liberty) + chain.Stake();
   if (PrefersCapture(chain)) {
     chain.Post(CapturePoint(chain), score, reason::Rescue);
   } else if (liberty.IsFree()) {
-    chain.Post(liberty, score + (HasAtariNeighbour(chain) ? 2 : 0), reason::Rescue);
+    chain.Post(liberty, score + (chain.HasAtariNeighbour() ? 2 : 0), reason::Rescue);
   }
 }
 
 bool CanRun(const Anchor& chain) {
   const int liberties = chain.EscapeLiberties();
-  return liberties > 0 && (liberties != 2 || ValueLostAfterExtension(chain) < Stake(chain));
+  return liberties > 0 && (liberties != 2 || ValueLostAfterExtension(chain) < chain.Stake());
 }
 
 }  // namespace
@@ -204,7 +204,7 @@ void PostSaveAtariChain(const Anchor& chain) {
     state.PointStatus[chain] = AtariHandled;
   } else if (const Cell counter = FindCounterAtariPoint(chain); counter != NoPoint) {
     state.PointStatus[chain] = AtariHandled;
-    chain.Post(counter, Stake(chain), reason::Rescue);
+    chain.Post(counter, chain.Stake(), reason::Rescue);
   } else if (!CanRun(chain)) {
     PostRescueWithoutRunning(chain);
   } else {

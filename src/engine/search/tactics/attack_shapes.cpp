@@ -16,7 +16,7 @@ Cell FindWedgeExtension(const Shape& side) {
       !side(1, 1).IsFree()) {
     return NoPoint;
   }
-  for (const Shape at : {side, side.FlipY()}) {
+  for (const Shape at : BothSides(side)) {
     if (at.AreEmpty({{0, 1}, {2, 1}, {1, 2}})) return at(1, 1);
   }
   return NoPoint;

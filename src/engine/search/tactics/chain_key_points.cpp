@@ -98,7 +98,7 @@ void PostKeyPointOfTwoLibertyChain(const Anchor& chain) {
   const bool holds = AttackerRoom(net) == 2
                          ? HoldsAfterExtension(chain, net)
                          : IsCaughtEitherWay(chain.State(), chain.Own(), net, first, second);
-  if (holds) chain.Post(net, Stake(chain), reason::TwoLibertyNet);
+  if (holds) chain.Post(net, chain.Stake(), reason::TwoLibertyNet);
 }
 
 void PostKeyPointOfThreeLibertyChain(const Anchor& chain) {
@@ -119,7 +119,7 @@ void PostKeyPointOfThreeLibertyChain(const Anchor& chain) {
     return IsExitClosed(chain, net, chain.At(exit), {net, first, second, third});
   };
   if (AllOf(std::array{first, second, third}, isExitClosed)) {
-    chain.Post(LowerNetToEdge(chain, net), Stake(chain), reason::ThreeLibertyNet);
+    chain.Post(LowerNetToEdge(chain, net), chain.Stake(), reason::ThreeLibertyNet);
   }
 }
 

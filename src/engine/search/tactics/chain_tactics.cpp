@@ -44,7 +44,7 @@ bool IsTwoLibertyFight(const Point& chain) {
 
 bool IsThreeLibertyFight(const Point& chain) {
   return chain.Liberties() == 3 && chain.KeyPoint() == key::None && chain.IsHandled() &&
-         !HasAtariNeighbour(chain) && chain.IsActive();
+         !chain.HasAtariNeighbour() && chain.IsActive();
 }
 
 void PostDoubleThreats(GameState& state) {

@@ -47,7 +47,7 @@ void PostConnection(const Anchor& stone) {
     const Cell capture =
         stone.IsMovers() ? FindNeighbourAtariLiberty(stone.State(), stone.Chain(), partner.Chain())
                          : NoPoint;
-    stone.Post(capture != NoPoint ? capture : link, Stake(stone) + 2, reason::Connection);
+    stone.Post(capture != NoPoint ? capture : link, stone.Stake() + 2, reason::Connection);
     return;
   }
 }

@@ -60,7 +60,7 @@ Cell FindShorteningPoint(const Point& escape) {
 }
 
 Cell FindNeighbourChainExtension(const Point& chain, const Point& escape) {
-  const Point partner = FirstNeighbour(escape, [&](const Point& stone) {
+  const Point partner = FindNeighbour(escape, [&](const Point& stone) {
     return stone.IsOwn(libs == 2) && !stone.SharesChainWith(chain);
   });
   if (partner == NoPoint) return NoPoint;
@@ -77,7 +77,7 @@ Cell FindNeighbourChainExtension(const Point& chain, const Point& escape) {
 Cell FindExtensionBesideWeakStone(const Point& liberty) {
   if (liberty.Line() == 1) return NoPoint;
   for (const Shape at : AllViews(liberty)) {
-    if (at(1, 1).IsOther(libs == 2) && at(1, 1).IsSound() && at(1, 0).IsFree() &&
+    if (at(1, 1).IsSoundOther(libs == 2) && at(1, 0).IsFree() &&
         at.AreEmpty({{2, -1}, {2, 0}, {2, 1}}) && !at.AnyOther({{3, 0}, {3, 1}})) {
       return liberty.LibertiesIfOther() < 3 ? at(1, 0) : NoPoint;
     }
@@ -93,10 +93,7 @@ Cell FindConnectionFromStrongNeighbour(const Point& strong) {
     return link.IsFree() && AnyOf(link.Neighbours(), isAnotherFriend) &&
            link.LibertiesIfOwn() > 2 && link.LibertiesIfOther() > 1;
   };
-  for (const Cell stone : StonesOfChain(strong.State(), strong.Chain())) {
-    if (const Cell link = FirstNeighbour(strong.At(stone), connects); link != NoPoint) return link;
-  }
-  return NoPoint;
+  return FindNextToChain(strong, connects);
 }
 
 bool IsLibertyFlankedByAttacker(const Point& chain, const Point& liberty) {

@@ -11,7 +11,7 @@ constexpr int KoThreatScore = 5;
 
 // A point beside `liberty`, outside any territory, where a stone has more than `liberties`.
 Cell FindEscapeBeside(const Point& liberty, int liberties) {
-  return FirstNeighbour(liberty, [&](const Point& point) {
+  return FindNeighbour(liberty, [&](const Point& point) {
     return point.IsFree() && !point.IsTerritory() && point.LibertiesIfOwn() > liberties;
   });
 }
@@ -27,8 +27,8 @@ Cell FindEscape(const Point& chain) {
 Cell FindWeakChainEscape(GameState& state) {
   Candidate best{.point = NoPoint, .score = 0};
   for (const Anchor chain : ChainAnchors(state)) {
-    if (!chain.IsMovers() || !chain.IsDead() || Stake(chain) <= best.score) continue;
-    if (const Cell escape = FindEscape(chain); escape != NoPoint) best = {escape, Stake(chain)};
+    if (!chain.IsMovers() || !chain.IsDead() || chain.Stake() <= best.score) continue;
+    if (const Cell escape = FindEscape(chain); escape != NoPoint) best = {escape, chain.Stake()};
   }
   return best.point;
 }
@@ -52,8 +52,7 @@ Cell FindAtariOn(const Point& chain) {
   const Cell safe = FirstOf(liberties, [](const Point& liberty) { return liberty.IsFree(); });
   if (safe != NoPoint) return safe;
   return FirstOf(liberties, [](const Point& liberty) {
-    return liberty.Mark() == SelfAtariPoint && liberty.IsTerritory() &&
-           HasNoNeutralNeighbour(liberty);
+    return liberty.IsSelfAtari() && liberty.IsTerritory() && HasNoNeutralNeighbour(liberty);
   });
 }
 
@@ -63,7 +62,7 @@ Cell FindTwoLibertyAtari(GameState& state, const Point& ko) {
   for (const Anchor chain : ChainAnchors(state)) {
     if (!IsThreatTarget(chain, ko)) continue;
     const bool wallsTerritory = chain.TwoLibA().IsTerritory() && chain.TwoLibB().IsTerritory();
-    const int value = Stake(chain) + (wallsTerritory ? 3 : 0);
+    const int value = chain.Stake() + (wallsTerritory ? 3 : 0);
     if (value > best.score) best = {FindAtariOn(chain), value};
   }
   return best.point;

@@ -21,7 +21,7 @@ void CaptureAtariGiver(const Anchor& last) {
 // The one chain that was put in atari extends, and so gives atari in return.
 void ExtendWithAtari(const Anchor& last) {
   if (last.Liberties() != 2 || last.Line() == 1) return;
-  const Point victim = FirstNeighbour(last, IsInAtari);
+  const Point victim = FindNeighbour(last, IsInAtari);
   const auto isSecondVictim = [&](const Point& stone) {
     return stone.InAtari() && !stone.SharesChainWith(victim);
   };
@@ -97,11 +97,11 @@ void GuardLead(const Anchor& last) {
   const GameState& state = last.State();
   if (state.MoveCount <= 5 || state.ScoreMargin <= 3 || !last.IsTroubled()) return;
 
-  const Point victim = FirstNeighbour(last, IsInAtari);
+  const Point victim = FindNeighbour(last, IsInAtari);
   if (victim.IsMovers() && victim.AtariLiberty().LibertiesIfMovers() > 2) {
     last.Post(victim.AtariLiberty(), 5, reason::GuardLead);
   }
-  const Point border = FirstNeighbour(
+  const Point border = FindNeighbour(
       last, [&](const Point& point) { return point.KeyPoint() == state.OwnKeyMark(); });
   if (border.IsFree() && border.Status() == TerritoryOf(state.MoverColour())) {
     last.Post(border, 11, reason::GuardLead);

@@ -38,7 +38,7 @@ bool HasViableAttacker(const Point& stone) {
 
 bool LinksTwoGroups(const Point& stone) {
   const auto isOwn = [](const Point& point) { return point.IsOwn(); };
-  const Point first = stone.At(FirstOf(stone.Diagonals(), isOwn));
+  const Point first = FindDiagonal(stone, isOwn);
   return AnyOf(stone.Diagonals(), [&](const Point& diagonal) {
     return diagonal.IsOwn() && diagonal.Status() != first.Status();
   });
@@ -80,7 +80,7 @@ bool IsDrivenToEdge(const Point& stone) {
 }  // namespace
 
 bool IsExpendableStone(const Point& stone) {
-  return (stone.AtariLiberty().Mark() == SelfAtariPoint && HasNoCounterplayAroundStone(stone)) ||
+  return (stone.AtariLiberty().IsSelfAtari() && HasNoCounterplayAroundStone(stone)) ||
          IsAtariStoneNotWorthSaving(stone) || IsDrivenToEdge(stone);
 }
 

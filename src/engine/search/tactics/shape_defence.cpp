@@ -116,8 +116,8 @@ Cell FindExtensionPastLiberty(const Point& chain, const Point& liberty) {
 //   @ X O
 Cell FindAtariOnWedge(const Point& chain, const Point&) {
   for (const Shape at : Shape(chain).Copies(R3, A, D, R1, H, R2, I, V)) {
-    if (at(1, 0).IsOther(libs == 2) && at(1, 0).IsSound() && at(2, 0).IsOwn(libs > 1) &&
-        at(1, -1).IsFree() && at(0, -1).IsEmpty()) {
+    if (at(1, 0).IsSoundOther(libs == 2) && at(2, 0).IsOwn(libs > 1) && at(1, -1).IsFree() &&
+        at(0, -1).IsEmpty()) {
       return at(1, -1);
     }
   }
@@ -151,7 +151,7 @@ Cell FindShapeDefencePoint(const Point& chain, const Point& liberty) {
 
 Cell FindOpenExtensionBeside(const Point& chain, const Point& liberty) {
   const auto isClear = [&](const Shape& at) {
-    return !at(1, 1).SharesChainWith(chain) && at(0, 1).Mark() != SelfAtariPoint;
+    return !at(1, 1).SharesChainWith(chain) && !at(0, 1).IsSelfAtari();
   };
   for (const Shape at : Sides(liberty)) {
     if (at(1, 0).IsFree() && !at(1, 0).IsTerritory() && isClear(at) && isClear(at.FlipY()) &&

@@ -23,9 +23,7 @@ bool TouchesLastMove(const Point& stone) {
 
 // On a diagonal stands a friend, a stone in atari, or a short chain that is still fighting to live.
 bool HasDiagonalProspect(const Point& stone) {
-  const auto isOwnTerritory = [](const Point& point) {
-    return point.Status() == TerritoryOf(point.Own());
-  };
+  const auto isOwnTerritory = [](const Point& point) { return point.IsOwnTerritory(); };
   const bool friendsCount =
       IsPastOpening(stone.State()) || AnyOf(stone.Neighbours(), isOwnTerritory);
   return AnyOf(stone.Diagonals(), [&](const Point& diagonal) {

@@ -124,7 +124,7 @@ void PostAttackThreeLibertyChain(const Anchor& chain) {
   }
   if (IsChainShutIn(chain, 3)) return;
   if (const Cell attack = FindAttack(chain); attack != NoPoint) {
-    chain.Post(attack, Stake(chain), reason::ThreeLibertyAttack);
+    chain.Post(attack, chain.Stake(), reason::ThreeLibertyAttack);
   }
 }
 

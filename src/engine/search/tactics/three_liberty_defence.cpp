@@ -19,7 +19,7 @@ bool IsNotWorthDefending(const Point& chain) {
 
 // Beside a line of liberties there is room towards (1, 0): the move that makes shape there.
 Cell FindShapeOnOpenSide(const Shape& side) {
-  const std::array halves = {side, side.FlipY()};
+  const std::array halves = BothSides(side);
   if (side(2, 0).IsFree() && AreStoneAndSpace(side.Own(), side(1, -1), side(1, 1))) {
     for (const Shape& at : halves) {
       if (!at(1, -1).IsFree()) continue;
@@ -164,7 +164,7 @@ Cell FindDefence(const Anchor& chain) {
 void PostDefendThreeLibertyChain(const Anchor& chain) {
   if (IsNotWorthDefending(chain)) return;
   if (const Cell defence = FindDefence(chain); defence != NoPoint) {
-    chain.Post(defence, Stake(chain), reason::ThreeLibertyDefence);
+    chain.Post(defence, chain.Stake(), reason::ThreeLibertyDefence);
   }
 }
 

@@ -70,7 +70,7 @@ class Attack {
     Mark();
   }
   void Propose(Cell point, int extra = 0) const {
-    chain_.Post(point, Stake(chain_) + extra, reason::TwoLibertyAttack);
+    chain_.Post(point, chain_.Stake() + extra, reason::TwoLibertyAttack);
   }
   int LinkThreat() const { return HasLinkableDiagonalFriend(chain_) ? 1 : 0; }
   int CounterThreat() const { return ThreatensDoubleAtari(chain_) ? DoubleAtariUrgency : 0; }
@@ -102,14 +102,14 @@ bool Attack::TryDirectCapture() const {
   const auto needsEyes = [](const Point& stone) {
     return stone.IsOther() && stone.GroupEyeDigit() < TwoEyes;
   };
-  if (isLost_ || HasAtariNeighbour(chain_) ||
+  if (isLost_ || chain_.HasAtariNeighbour() ||
       (chain_.Size() == 1 && NoneOf(chain_.Neighbours(), needsEyes))) {
     return false;
   }
 
   const bool isShortBothWays = wide_.room < 3;
   if (isShortBothWays) {
-    const Point wayOut = FirstNeighbourOfEither(tight_, wide_, IsConnectionPoint);
+    const Point wayOut = FindNeighbourOfEither(tight_, wide_, IsConnectionPoint);
     if (wayOut.Line() > 1 && wayOut.IsFree()) Propose(wayOut);
   }
 
@@ -235,9 +235,9 @@ void PostAttackTwoLibertyChain(const Anchor& chain) {
       return;
     }
   }
-  if (!HasAtariNeighbour(chain)) {
+  if (!chain.HasAtariNeighbour()) {
     const Point approach = chain.At(FindNetMoveAtMarkedPoints(chain, first, second));
-    if (approach.IsFree()) return chain.Post(approach, Stake(chain), reason::TwoLibertyAttack);
+    if (approach.IsFree()) return chain.Post(approach, chain.Stake(), reason::TwoLibertyAttack);
   }
   if (!CanFillEither(first, second) || CanEscapeByCounterCapture(chain)) return;
 

@@ -59,7 +59,7 @@ class Defence {
   // Answers whether there was a point to post.
   bool Propose(Cell point, int extra = 0) const {
     if (point == NoPoint) return false;
-    chain_.Post(point, Stake(chain_) + extra, reason::TwoLibertyDefence);
+    chain_.Post(point, chain_.Stake() + extra, reason::TwoLibertyDefence);
     return true;
   }
 
@@ -106,7 +106,7 @@ void Defence::Post() const {
 Point Defence::FindWayOut() const {
   if (chain_.IsHemmedIn()) {
     Point link = chain_.At(FirstOf(std::array<Point, 2>{tight_, wide_}, IsConnectionPoint));
-    if (link == NoPoint) link = FirstNeighbourOfEither(wide_, tight_, IsConnectionPoint);
+    if (link == NoPoint) link = FindNeighbourOfEither(wide_, tight_, IsConnectionPoint);
     const auto isTroubled = [](const Point& stone) { return stone.IsTroubled(); };
     if (link != NoPoint && NoneOf(link.Neighbours(), isTroubled)) return link;
   }
@@ -157,7 +157,7 @@ void Defence::ProposeIndirectDefences(const LadderBreaker& breaker) const {
   if (!IsCapturedAfterPlay(state, chain_.Own(), escape_)) Propose(escape_);
   if (breaker.isReserve && Propose(breaker.point)) return;
 
-  const Point strong = FirstNeighbourOfEither(tight_, wide_, [&](const Point& stone) {
+  const Point strong = FindNeighbourOfEither(tight_, wide_, [&](const Point& stone) {
     return stone.Status() == status_ && stone.Liberties() > 2;
   });
   if (strong != NoPoint && Propose(FindConnectionFromStrongNeighbour(strong))) return;
@@ -239,7 +239,7 @@ Cell FindCrawlToFriend(const Point& stone) {
 // A false eye must be filled now if, after one approach move, filling it would be too late.
 Cell FindDefenceAtMarkedLiberty(const Anchor& chain, const ContestedLiberty& tight,
                                 const ContestedLiberty& wide) {
-  if (tight.room != 2 || wide.room != 2 || HasAtariNeighbour(chain)) return NoPoint;
+  if (tight.room != 2 || wide.room != 2 || chain.HasAtariNeighbour()) return NoPoint;
   const auto mustFill = [&](const Point& eye, const ContestedLiberty& open) {
     return open.attackerRoom == 1 && eye.Mark() == EyePoint && IsLastingFalseEye(eye) &&
            !ChainTouches(chain, IsMarkedAttacker) && FindApproachMove(chain, eye, open) != NoPoint;
@@ -268,7 +268,7 @@ bool CanBeAttacked(GameState& state, const ContestedLiberty& tight, const Contes
 
 bool IsInDanger(const Anchor& chain, const ContestedLiberty& atari, const Liberty& escape) {
   if (atari.attackerRoom == 0) return false;
-  return (escape.room < 3 && atari.CanBeFilled() && !HasAtariNeighbour(chain)) ||
+  return (escape.room < 3 && atari.CanBeFilled() && !chain.HasAtariNeighbour()) ||
          IsCaughtInLadder(chain, atari, escape);
 }
 
@@ -283,7 +283,7 @@ bool IsTighter(const Liberty& liberty, const Liberty& than) {
 void PostDefendTwoLibertyChain(const Anchor& chain) {
   if (NeedsNoDefence(chain)) return;
   if (const Cell crawl = FindCrawlToFriend(chain); crawl != NoPoint) {
-    return chain.Post(crawl, Stake(chain), reason::TwoLibertyDefence);
+    return chain.Post(crawl, chain.Stake(), reason::TwoLibertyDefence);
   }
 
   ContestedLiberty tight(chain.TwoLibA());
@@ -291,7 +291,7 @@ void PostDefendTwoLibertyChain(const Anchor& chain) {
   if (IsTighter(wide, tight)) std::swap(tight, wide);
 
   if (const Cell eye = FindDefenceAtMarkedLiberty(chain, tight, wide); eye != NoPoint) {
-    return chain.Post(eye, Stake(chain), reason::TwoLibertyDefence);
+    return chain.Post(eye, chain.Stake(), reason::TwoLibertyDefence);
   }
   if (!CanBeAttacked(chain.State(), tight, wide)) return;
 

@@ -28,9 +28,9 @@ constexpr bool IsConnectionPoint(const Point& point) {
 
 // The first neighbour of `first`, or else of `second`, that passes; else `NoPoint`.
 template <class Test>
-constexpr Point FirstNeighbourOfEither(const Point& first, const Point& second, Test test) {
-  const Cell found = FirstOf(first.Neighbours(), test);
-  return first.At(found != NoPoint ? found : FirstOf(second.Neighbours(), test));
+constexpr Point FindNeighbourOfEither(const Point& first, const Point& second, Test test) {
+  const Point found = FindNeighbour(first, test);
+  return found != NoPoint ? found : FindNeighbour(second, test);
 }
 
 }  // namespace marlowin::tactics

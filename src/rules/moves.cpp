@@ -90,6 +90,17 @@ void RestoreKoBan(GameState& state) {
   if (newest.move == state.MoveCount && newest.madeKo) state.ChainMap[newest.point] = KoBan;
 }
 
+// Removes the marks from the empty points that touch a stone.
+void ClearPointMarks(GameState& state) {
+  const auto holdsStone = [&](Cell cell) { return IsStone(state.Board[cell]); };
+  for (const Cell point : BoardPoints) {
+    if (state.ChainMap[point] > MaxChains && IsEmpty(state, point) &&
+        AnyOf(Neighbours(point), holdsStone)) {
+      state.ChainMap[point] = NoMark;
+    }
+  }
+}
+
 }  // namespace
 
 void PlayMove(GameState& state, Colour colour, Cell move) {
@@ -138,16 +149,6 @@ Cell FindKoPoint(const GameState& state) {
   if (state.LastMove() == Pass) return NoPoint;
   return FirstOf(Neighbours(state.LastMove()),
                  [&](Cell cell) { return state.ChainMap[cell] == KoBan; });
-}
-
-void ClearPointMarks(GameState& state) {
-  const auto holdsStone = [&](Cell cell) { return IsStone(state.Board[cell]); };
-  for (const Cell point : BoardPoints) {
-    if (state.ChainMap[point] > MaxChains && IsEmpty(state, point) &&
-        AnyOf(Neighbours(point), holdsStone)) {
-      state.ChainMap[point] = NoMark;
-    }
-  }
 }
 
 bool ChainHasNoLiberty(const Position& position, Cell stone) {

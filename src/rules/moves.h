@@ -35,9 +35,6 @@ void UpdateBoardAfterMove(GameState& state, Colour next);
 // The point that the last move has just made a ko; else `NoPoint`.
 Cell FindKoPoint(const GameState& state);
 
-// Removes the marks from the empty points that touch a stone.
-void ClearPointMarks(GameState& state);
-
 // Judges by the board alone, so it also serves for trial stones.
 bool ChainHasNoLiberty(const Position& position, Cell stone);
 

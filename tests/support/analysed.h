@@ -7,6 +7,7 @@
 #include "engine/reading/engine_points.h"
 #include "engine/search/tactics/chain_tactics.h"
 #include "rules/game_state.h"
+#include "rules/walks.h"
 
 // For tests of the rule layers; they link to marlowin_search.
 
@@ -28,11 +29,15 @@ inline void PrepareNode(GameState& state) {
   state.ReasonLog.clear();
 }
 
-// What one rule has posted, in order.
+// What one rule has posted, in order. The trace also lists posts that were refused, but the point
+// of such a post never reaches the candidate list.
 inline std::vector<Candidate> PostedBy(const GameState& state, Reason reason) {
   std::vector<Candidate> posts;
   for (const TracedCandidate& post : state.ReasonLog) {
-    if (post.reason == reason) posts.push_back({post.point, post.score});
+    const auto isItsPoint = [&](const Candidate& listed) { return listed.point == post.point; };
+    if (post.reason == reason && AnyOf(state.Candidates, isItsPoint)) {
+      posts.push_back({post.point, post.score});
+    }
   }
   return posts;
 }

@@ -34,6 +34,13 @@ void FillDisc(QPainter& painter, QPointF centre, double radius, const QBrush& br
   painter.drawEllipse(centre, radius, radius);
 }
 
+void PaintShadow(QPainter& painter, QPointF centre, double radius) {
+  const QPointF middle = centre + QPointF(0.08, 0.12) * radius;
+  QRadialGradient shadow(middle, radius * 1.14);
+  shadow.setStops({{0.75, {30, 18, 5, 130}}, {1, {30, 18, 5, 0}}});
+  FillDisc(painter, middle, radius * 1.14, shadow);
+}
+
 }  // namespace
 
 double Noise(double x, double y) {
@@ -73,13 +80,6 @@ void PaintStone(QPainter& painter, QPointF centre, double radius, Colour colour)
                    {1, {150, 144, 130}}});
   }
   FillDisc(painter, centre, radius, body);
-}
-
-void PaintShadow(QPainter& painter, QPointF centre, double radius) {
-  const QPointF middle = centre + QPointF(0.08, 0.12) * radius;
-  QRadialGradient shadow(middle, radius * 1.14);
-  shadow.setStops({{0.75, {30, 18, 5, 130}}, {1, {30, 18, 5, 0}}});
-  FillDisc(painter, middle, radius * 1.14, shadow);
 }
 
 void PlaceStone(QPainter& painter, QPointF centre, double radius, Colour colour) {

@@ -25,9 +25,8 @@ double Noise(double x, double y);
 // A plank with its grain running down.
 QImage Wood(QSize size, QColor tone);
 
-// A rounded stone, lit from the upper left, and the shadow that it throws.
+// A rounded stone, lit from the upper left.
 void PaintStone(QPainter& painter, QPointF centre, double radius, Colour colour);
-void PaintShadow(QPainter& painter, QPointF centre, double radius);
 void PlaceStone(QPainter& painter, QPointF centre, double radius, Colour colour);  // Both.
 
 QPen Stroke(QColor colour, double width);

@@ -76,6 +76,7 @@ Book GrowBook(int size, const KnowledgeData& knowledge) {
   for (int studied = 0; studied < size; studied += BatchSize) {
     const std::vector<Entry*> batch = LikeliestUnstudied(book);
     std::vector<std::future<void>> studies;
+    studies.reserve(batch.size());
     for (Entry* entry : batch) {
       studies.push_back(std::async(std::launch::async, [entry, &knowledge] {
         entry->answers = RateMoves(entry->moves, knowledge);

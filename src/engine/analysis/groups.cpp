@@ -85,6 +85,7 @@ class GroupFlood {
 
   void LinkGroup(const Point& first) {
     Link(first);
+    // NOLINTNEXTLINE(modernize-loop-convert): the list grows while it is walked.
     for (int next = 0; next < stones_.size(); ++next) FollowLinks(Shape(state_, stones_[next]));
     for (const Cell stone : stones_) state_.GroupSize[state_.ChainMap[stone]] = stones_.size();
   }

@@ -49,6 +49,19 @@ class RoomFlood {
   int points_ = -1;  // The stone itself is no room.
 };
 
+// The empty point that would make a square of three stones of `colour`, else `NoPoint`. The corner
+// of the three is `stone`.
+Cell FindSquareGap(const Position& position, Colour colour, Cell stone) {
+  for (const Strides step : DiagonalSteps) {
+    const Cell gap = stone + step.Step(1, 1);
+    if (position.Board[stone + step.across] == colour &&
+        position.Board[stone + step.down] == colour && IsEmpty(position, gap)) {
+      return gap;
+    }
+  }
+  return NoPoint;
+}
+
 }  // namespace
 
 bool IsEyeSpoilingPoint(GameState& state, Colour colour, Cell point) {
@@ -102,17 +115,6 @@ bool HasRoomToLive(const GameState& state, Cell stone) {
            (IsEmpty(state, stone + step.across) || IsEmpty(state, stone + step.down));
   };
   return NoneOf(DiagonalSteps, leadsToFriend) && RoomFlood(state, stone).IsRoomy();
-}
-
-Cell FindSquareGap(const Position& position, Colour colour, Cell stone) {
-  for (const Strides step : DiagonalSteps) {
-    const Cell gap = stone + step.Step(1, 1);
-    if (position.Board[stone + step.across] == colour &&
-        position.Board[stone + step.down] == colour && IsEmpty(position, gap)) {
-      return gap;
-    }
-  }
-  return NoPoint;
 }
 
 Cell FindSquareGapNear(const Position& position, Colour colour, Cell stone) {

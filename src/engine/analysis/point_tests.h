@@ -41,9 +41,7 @@ bool IsSelfAtariBesidePoint(const Position& position, Colour colour, Cell point)
 bool HasRoomToLive(const GameState& state, Cell stone);
 
 // The empty point that would make a square of three stones of `colour`, else `NoPoint`. The corner
-// of the three is `stone` itself...
-Cell FindSquareGap(const Position& position, Colour colour, Cell stone);
-// ...or a stone next to it...
+// of the three is `stone` or a stone next to it...
 Cell FindSquareGapNear(const Position& position, Colour colour, Cell stone);
 // ...or a stone up to two steps along the chain.
 Cell FindSquareCompletionPoint(const Position& position, Colour colour, Cell stone);

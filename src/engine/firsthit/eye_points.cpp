@@ -53,7 +53,7 @@ Cell FindSoleOutlet(const Point& stone) {
   const auto isTerritory = [](const Point& next) { return next.IsTerritory(); };
   const Point outlet = FindNextToChain(stone, isTerritory);
   const auto isAnother = [&](const Point& next) { return next.IsTerritory() && next != outlet; };
-  return !ChainTouches(stone, isAnother) ? outlet : NoPoint;
+  return ChainTouches(stone, isAnother) ? NoPoint : outlet;
 }
 
 // The diagonal of the chain's only outlet that joins it to another chain, where its other diagonal

@@ -2,6 +2,7 @@
 
 #include "engine/firsthit/first_fit.h"
 #include "engine/firsthit/point_kinds.h"
+#include "engine/firsthit/stage.h"
 
 namespace marlowin::firsthit {
 namespace {

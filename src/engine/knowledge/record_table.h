@@ -20,7 +20,7 @@ class RecordTable {
   RecordTable() = default;
   RecordTable(std::span<const Record> records, const FileFormat& format);
 
-  int RecordCount() const { return static_cast<int>(copies_.size()) / CopiesPerRecord; }
+  int CopyCount() const { return static_cast<int>(copies_.size()); }
 
   // What `test(record, origin)` answers for the first match, or an empty answer. The earlier record
   // wins, then the earlier anchor, then the earlier orientation. The test must have no effects: it
@@ -31,7 +31,7 @@ class RecordTable {
     std::invoke_result_t<Test, const Record&, Cell> best{};
     if (copies_.empty()) return best;
 
-    int end = static_cast<int>(copies_.size());
+    int end = CopyCount();
     for (const Cell viewpoint : viewpoints) {
       end = sieve_.FindFirst(position, own, viewpoint, end, [&](int copy) {
         const auto answer = test(copies_[copy], isAnchored_ ? viewpoint : FixedOrigin);

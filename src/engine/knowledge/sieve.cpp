@@ -19,6 +19,7 @@ std::vector<int> OffsetsByUse(std::span<const Outline> outlines) {
     }
   }
   std::vector<int> offsets;
+  offsets.reserve(uses.size());
   for (const auto& [offset, count] : uses) offsets.push_back(offset);
   std::ranges::stable_sort(offsets, std::greater(), [&](int offset) { return uses[offset]; });
   return offsets;

@@ -84,7 +84,7 @@ void TakeConnection(const Anchor& anchor, PostedPointList& posted, int code, int
 
   const Cell adjacent = FindNeighbour(anchor, IsFreeKey(code));
   const Cell point = adjacent != NoPoint ? adjacent : FindDistantConnection(anchor, code);
-  if (point == NoPoint || !posted.Claim(point)) return;
+  if (point == NoPoint || posted.RememberPostedPoint(point)) return;
   anchor.Post(point == adjacent ? InBestShape(anchor, point) : point, ValueOfGroup(anchor) + bonus,
               reason);
 }
@@ -181,7 +181,7 @@ void ConnectToSaferStone(const Anchor& anchor, PostedPointList& posted) {
   if (!match) return;
 
   const Cell point = InBestShape(anchor, (*match)(1, 0));
-  if (posted.Claim(point)) {
+  if (!posted.RememberPostedPoint(point)) {
     anchor.Post(point, ValueOfGroup(anchor) + anchor.Liberties(), Reason{602});
   }
 }
@@ -192,10 +192,10 @@ void ConnectEyelessGroup(const Anchor& anchor, PostedPointList& posted) {
   if (!HasNoNeighbourOfColourInAtari(anchor.State(), anchor.Other(), anchor)) return;
 
   const Cell close = FindCloseLink(anchor);
-  if (close != NoPoint && !posted.Claim(close)) return;
+  if (close != NoPoint && posted.RememberPostedPoint(close)) return;
 
   const Cell link = close != NoPoint ? InBestShape(anchor, close) : FindLooseLink(anchor);
-  if (link == NoPoint || (link != close && !posted.Claim(link))) return;
+  if (link == NoPoint || (link != close && posted.RememberPostedPoint(link))) return;
   if (anchor.IsMovers() && IsCapturedAfterPlay(anchor.State(), anchor.Own(), link)) return;
   anchor.Post(link, ValueOfGroup(anchor), Reason{603});
 }
@@ -217,7 +217,7 @@ void ConnectAgainstPeep(const Anchor& anchor, PostedPointList& posted) {
   if (!match) return;
 
   const Point mouth = (*match)(1, 0);
-  if (mouth.IsFree() && posted.Claim(mouth) && IsWorthPlaying(anchor, mouth)) {
+  if (mouth.IsFree() && !posted.RememberPostedPoint(mouth) && IsWorthPlaying(anchor, mouth)) {
     anchor.Post(InBestShape(anchor, mouth), anchor.GroupSize() + 2, Reason{604});
   }
 }

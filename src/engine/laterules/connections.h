@@ -9,11 +9,11 @@ namespace marlowin::laterules {
 // The points that these rules have dealt with at one node, so that each is offered once.
 class PostedPointList {
  public:
-  // True when the point is not listed yet. It is listed now, unless the list is full.
-  bool Claim(Cell point) {
-    if (points_.contains(point)) return false;
+  // True when the point was listed already. Otherwise it is listed now, unless the list is full.
+  bool RememberPostedPoint(Cell point) {
+    if (points_.contains(point)) return true;
     if (!points_.full()) points_.push_back(point);
-    return true;
+    return false;
   }
 
  private:

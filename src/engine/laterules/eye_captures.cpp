@@ -48,7 +48,7 @@ void TakeKoForEye(const Anchor& anchor, ServedGroups& served) {
   });
   if (koStone == NoPoint) return;
 
-  served.MarkGroupOf(anchor);
+  served.MarkStonesWithCode(anchor.State(), anchor.Status());
   const Point liberty = koStone.AtariLiberty();
   if (!liberty.IsFree()) return;
   if (anchor.IsMovers() ? IsOneMoveFromLife(anchor) || FindOtherWithTwoLiberties(liberty) != NoPoint
@@ -64,7 +64,7 @@ void TakeKoBetweenEyes(const Anchor& anchor, ServedGroups& served) {
   const Point koStone = FindNeighbour(anchor, [](const Point& stone) { return stone.InAtari(); });
   if (!koStone.IsOther() || !IsKoOnEyeDiagonal(koStone) || !HasSealedFlank(koStone)) return;
 
-  served.MarkGroupOf(anchor);
+  served.MarkStonesWithCode(anchor.State(), anchor.Status());
   const Point liberty = koStone.AtariLiberty();
   if (liberty.IsFree() && (anchor.IsMovers() || CanFillKo(anchor, liberty))) {
     anchor.Post(liberty, anchor.GroupSize() - 3, Reason{628});

@@ -137,7 +137,7 @@ void DecideFourPointEye(const Anchor& anchor, ServedGroups& served) {
   const Point point = FindNeighbour(anchor, HasKey(key::FourPointEye(anchor.Own())));
   if (!point.IsFree()) return;
 
-  served.MarkGroupOf(anchor);
+  served.MarkStonesWithCode(anchor.State(), anchor.Status());
   const Cell move = anchor.IsOpponents() || IsOneMoveFromLife(anchor)
                         ? point
                         : FindMarkedPointBesideGroup(anchor, key::EyeMaker(anchor.Own()));

@@ -10,16 +10,16 @@ class ServedGroups {
   bool Contains(Cell stone) const { return stones_.Contains(stone); }
 
   // Stones of one status count as one group.
-  void MarkGroupOf(const Anchor& anchor) {
-    for (const Cell stone : StonesNewestFirst(anchor.State())) {
-      if (anchor.At(stone).Status() == anchor.Status()) stones_.Insert(stone);
+  void MarkStonesWithCode(const GameState& state, int status) {
+    for (const Cell stone : StonesNewestFirst(state)) {
+      if (state.PointStatus[stone] == status) stones_.Insert(stone);
     }
   }
 
   // Offers `point`, unless it is `NoPoint`, as the group's move. It is worth the group's size.
   void Serve(const Anchor& anchor, Cell point, Reason reason, int bonus = 0) {
     if (point == NoPoint) return;
-    MarkGroupOf(anchor);
+    MarkStonesWithCode(anchor.State(), anchor.Status());
     anchor.Post(point, anchor.GroupSize() + bonus, reason);
   }
 

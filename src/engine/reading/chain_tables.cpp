@@ -64,18 +64,26 @@ Cell FindBait(const Position& position, Cell stone, Cell liberty) {
   return AnyOf(Neighbours(bait), isOfChain) ? bait : NoPoint;
 }
 
-void MarkCaptureBackLiberty(GameState& state, Cell stone, Cell liberty) {
+// Capturing the chain on its last liberty walks into a snap-back. The bait is linked to the chain.
+bool IsCaptureBackLiberty(GameState& state, Cell liberty, Cell stone) {
   const Cell bait = FindBait(state, stone, liberty);
   const SnapBack trap{state.Board[stone], state.ChainMap[stone], liberty, bait};
-  if (bait == NoPoint || !TestCaptureBack(state, trap)) return;
+  if (bait == NoPoint || !TestCaptureBack(state, trap)) return false;
   state.CaptureBackLink[state.ChainMap[bait]] = trap.chain;
-  state.ChainMap[liberty] = CaptureBackTrap;
+  return true;
 }
 
 void RecordTwoLiberties(GameState& state, Cell stone) {
   const auto [first, second] = FindTwoLiberties(state, stone);
   state.TwoLibA[state.ChainMap[stone]] = first;
   state.TwoLibB[state.ChainMap[stone]] = second;
+}
+
+// Taking the lone `stone` of `colour` on its last liberty would start a ko.
+bool IsKoAtari(const Position& position, Colour colour, Cell liberty, Cell stone) {
+  return IsSurroundedBy(position, colour, liberty) && AllOf(Neighbours(liberty), [&](Cell cell) {
+           return cell == stone || position.Liberties[cell] != 1;
+         });
 }
 
 void RecordChainInAtari(GameState& state, Cell stone) {
@@ -86,8 +94,8 @@ void RecordChainInAtari(GameState& state, Cell stone) {
 
   if (state.ChainSize[chain] == 1) {
     if (IsKoAtari(state, colour, liberty, stone)) state.KoStone[chain] = KoInAtari;
-  } else if (IsFree(state, liberty)) {
-    MarkCaptureBackLiberty(state, stone, liberty);
+  } else if (IsFree(state, liberty) && IsCaptureBackLiberty(state, liberty, stone)) {
+    state.ChainMap[liberty] = CaptureBackTrap;
   }
 
   const int gained = CountLibertiesIfPlayedWithCaptures(state, colour, liberty);
@@ -128,12 +136,6 @@ void BuildChainTacticsTables(GameState& state) {
     if (state.Liberties[stone] == 1) RecordChainInAtari(state, stone);
   }
   RecordAtariNeighbours(state);
-}
-
-bool IsKoAtari(const Position& position, Colour colour, Cell liberty, Cell stone) {
-  return IsSurroundedBy(position, colour, liberty) && AllOf(Neighbours(liberty), [&](Cell cell) {
-           return cell == stone || position.Liberties[cell] != 1;
-         });
 }
 
 }  // namespace marlowin

@@ -8,7 +8,4 @@ namespace marlowin {
 // the chain tables and the extra points that the later steps fill.
 void BuildChainTacticsTables(GameState& state);
 
-// Taking the lone `stone` of `colour` on its last liberty would start a ko.
-bool IsKoAtari(const Position& position, Colour colour, Cell liberty, Cell stone);
-
 }  // namespace marlowin

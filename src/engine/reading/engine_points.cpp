@@ -6,22 +6,21 @@
 namespace marlowin {
 namespace {
 
-int MarkFor(const Position& position, Colour mover, Cell point) {
-  if (CountEmptyNeighbours(position, point) > 1) return NoMark;
+void MarkEnginePoint(Position& position, Colour mover, Cell point) {
+  if (CountEmptyNeighbours(position, point) > 1) return;
   if (IsSurroundedBy(position, mover, point) && HasNoNeighbourInAtari(position, point)) {
-    return EyePoint;
+    position.ChainMap[point] = EyePoint;
+  } else if (HasNoNeighbourOfColourInAtari(position, Other(mover), point) &&
+             CountLibertiesIfPlayed(position, mover, point) == 1) {
+    position.ChainMap[point] = SelfAtariPoint;
   }
-
-  const bool isSelfAtari = HasNoNeighbourOfColourInAtari(position, Other(mover), point) &&
-                           CountLibertiesIfPlayed(position, mover, point) == 1;
-  return isSelfAtari ? SelfAtariPoint : NoMark;
 }
 
 }  // namespace
 
 void MarkEnginePoints(GameState& state, Colour mover) {
   for (const Cell point : BoardPoints) {
-    if (IsFree(state, point)) state.ChainMap[point] = MarkFor(state, mover, point);
+    if (IsFree(state, point)) MarkEnginePoint(state, mover, point);
   }
 }
 

@@ -40,7 +40,7 @@ Cell FindSavingPointForWeakChain(const Point& liberty) {
   // The throw-in adds to a stone that is inside already, if there is one.
   const Cell throwIn = HasNoNeighbourOfColour(state, liberty.Own(), first) ? second : first;
   const Cell inside = FindNeighbourOfColour(state, liberty.Own(), throwIn);
-  if (inside == NoPoint) return !rival.HasAtariNeighbour() ? throwIn : NoPoint;
+  if (inside == NoPoint) return rival.HasAtariNeighbour() ? NoPoint : throwIn;
 
   const auto isOtherPrey = [&](const Point& next) {
     return next.IsOwn() && next.IsCapturable() && !next.SharesChainWith(inside);

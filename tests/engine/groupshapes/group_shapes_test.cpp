@@ -88,7 +88,7 @@ TEST(GroupShapes, DoubleCutKeepsItsFourOrientations) {
                     White, orientation);
     PrepareNode(diagram.state);
     PostShapeRules500(diagram.state);
-    EXPECT_EQ(PointsPostedBy(diagram.state, 513), std::set{std::max(diagram['a'], diagram['b'])})
+    EXPECT_EQ(PointsPostedBy(diagram.state, 513), Points{std::max(diagram['a'], diagram['b'])})
         << Draw(diagram.state);
   }
 }
@@ -98,7 +98,7 @@ TEST(GroupShapes, APassIsNoStoneOfAChain) {
   PlayMoves(state, "C7 B7 C5 E7 D5 E4 F6 pass F5 pass");
   PrepareNode(state);
   PostShapeRules500(state);
-  EXPECT_EQ(PointsPostedBy(state, 534), std::set{At("D7")});
+  EXPECT_EQ(PointsPostedBy(state, 534), Points{At("D7")});
 }
 
 TEST(GroupShapes, LeavesThePositionAsItWas) { ExpectOnlyPosts(PostShapeRules500); }

@@ -72,7 +72,7 @@ TEST(KnowledgeCompiler, NamesTheLineAndTheReason) {
 TEST(KnowledgeCompiler, FillsAFileExactlyAsFarAsTheLoaderReads) {
   std::string source;
   for (int record = 0; record < 333; ++record) source += "== Six numbers\n- -\nX 1\n";
-  EXPECT_EQ(KnowledgeFrom(File::Yose1, source)[File::Yose1].RecordCount(), 333);
+  EXPECT_EQ(CountRecords(KnowledgeFrom(File::Yose1, source), File::Yose1), 333);
   EXPECT_EQ(ErrorOf(File::Yose1, source + "== One more\n- -\nX 1\n"),
             "1000: this record takes the file over its limit of 1998 numbers");
 }

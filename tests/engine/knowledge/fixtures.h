@@ -31,6 +31,10 @@ inline KnowledgeData KnowledgeFrom(File file, const std::string& source) {
   return data;
 }
 
+inline int CountRecords(const KnowledgeData& data, File file) {
+  return data[file].CopyCount() / knowledge::CopiesPerRecord;
+}
+
 // In place of the analysis.
 inline void MarkAllSound(GameState& state) {
   for (const Cell stone : StonesNewestFirst(state)) state.PointStatus[stone] = SoundGroup;

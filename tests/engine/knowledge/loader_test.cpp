@@ -19,7 +19,7 @@ using knowledge::FileFormats;
 int RecordsIn(File file, const std::string& numbers) {
   KnowledgeData data;
   ReadNumbers(data, file, numbers);
-  return data[file].RecordCount();
+  return CountRecords(data, file);
 }
 
 TEST(KnowledgeLoader, ReadsUpToTheFirstWordThatIsNoNumber) {
@@ -70,8 +70,9 @@ fs::path PathOf(const fs::path& dataDirectory, const FileFormat& format) {
 // A digit for each file, in the order of loading.
 std::string FilesWithRecords(const KnowledgeData& data) {
   std::string digits;
-  for (const FileFormat& format : FileFormats)
-    digits += data[format.file].RecordCount() ? '1' : '0';
+  for (const FileFormat& format : FileFormats) {
+    digits += CountRecords(data, format.file) ? '1' : '0';
+  }
   return digits;
 }
 

@@ -101,7 +101,7 @@ TEST(KnowledgeSources, EveryRecordMatchesItsOwnDiagram) {
       }
     }
     EXPECT_GT(count, 0) << format.name;
-    EXPECT_EQ(BuiltKnowledge()[format.file].RecordCount(), count) << format.name;
+    EXPECT_EQ(CountRecords(BuiltKnowledge(), format.file), count) << format.name;
   }
 }
 

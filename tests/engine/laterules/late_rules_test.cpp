@@ -78,6 +78,7 @@ class WeakGroup : public Diagram {
   }
 
   std::vector<Candidate> Posts(int reason) {
+    state.Candidates.clear();
     state.ReasonLog.clear();
     PostShapeRules600(state);
     return PostedBy(state, Reason{reason});

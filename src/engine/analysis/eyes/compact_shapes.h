@@ -38,14 +38,14 @@ constexpr Cell FindMiddle(const Point& start, Belongs belongs) {
 }
 
 template <class Belongs>
-constexpr bool IsSquareCorner(const Point& point, Belongs belongs) {
+constexpr bool IsSquareFourCorner(const Point& point, Belongs belongs) {
   return Shape(point).AnyMatch({I, V, H, R2}, [&](const Shape& at) {
     return belongs(at(1, 0)) && belongs(at(0, 1)) && belongs(at(1, 1));
   });
 }
 
 template <class Belongs>
-constexpr Cell FindPyramidCentre(const Point& start, Belongs belongs) {
+constexpr Cell FindPyramidFourCentre(const Point& start, Belongs belongs) {
   const Cell middle = FindMiddle(start, belongs);
   return CountOf(start.At(middle).Neighbours(), belongs) >= 3 ? middle : NoPoint;
 }
@@ -59,7 +59,7 @@ constexpr Cell FindCrossCentre(const Point& start, Belongs belongs) {
 template <class Belongs>
 constexpr Cell FindBulkyFivePoint(const Point& start, Belongs belongs) {
   return detail::FindNear(start, Surroundings(start), belongs, [&](const Point& point) {
-    return CountOf(point.Neighbours(), belongs) >= 3 && IsSquareCorner(point, belongs);
+    return CountOf(point.Neighbours(), belongs) >= 3 && IsSquareFourCorner(point, belongs);
   });
 }
 

@@ -45,16 +45,14 @@ void InspectSide(const Shape& at, Seal& seal) {
 
   const Point wall = at(1, 2);
   const PointPair flanks = SideWallFlanks(at);
-  if (wall.IsOffBoard()) {
-    ++seal.sealedLiberties;
-  } else if (wall.IsOther() && at(1, -1).IsOffBoard()) {
+  if (wall.IsOther() && at(1, -1).IsOffBoard()) {
     const Point hole = at.At(FindEmptyOpposite(flanks, at.Other()));
     if (IsUnclaimed(hole)) {
       seal.cuttingPoint = hole;
     } else if (hole != NoPoint || BothHold(flanks, at.Other())) {
       ++seal.sealedLiberties;
     }
-  } else if (wall.IsOther() && CanHoldWall(flanks, at.Other())) {
+  } else if (wall.IsOffBoard() || (wall.IsOther() && CanHoldWall(flanks, at.Other()))) {
     ++seal.sealedLiberties;
   }
 }
@@ -163,10 +161,10 @@ bool IsBulkyFiveClosed(const Shape& vital) {
 }
 
 bool IsDeadFour(const EyeSite& stone) {
-  if (IsSquareCorner(stone, IsChainStone)) {
+  if (IsSquareFourCorner(stone, IsChainStone)) {
     return stone.Liberties() > 3 || (stone.Liberties() == 3 && IsSquareFourClosed(stone));
   }
-  const Cell centre = FindPyramidCentre(stone, IsChainStone);
+  const Cell centre = FindPyramidFourCentre(stone, IsChainStone);
   return centre != NoPoint && JudgeSealedShape(stone.MovedTo(centre));
 }
 
@@ -184,7 +182,8 @@ bool IsDeadFive(const Shape& stone) {
 
 bool HasSquareOrPyramidFour(const GameState& state, Cell stone) {
   const Shape start(state, stone);
-  return IsSquareCorner(start, IsChainStone) || FindPyramidCentre(start, IsChainStone) != NoPoint;
+  return IsSquareFourCorner(start, IsChainStone) ||
+         FindPyramidFourCentre(start, IsChainStone) != NoPoint;
 }
 
 bool HasCrossedOrBulkyFive(const GameState& state, Cell stone) {

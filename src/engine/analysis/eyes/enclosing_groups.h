@@ -6,12 +6,12 @@
 
 namespace marlowin::eyes {
 
-// If the chain through `stone` can neither connect out nor win a race, the groups round it are
+// If the chain through `cell` can neither connect out nor win a race, the groups round it are
 // joined by its death: they get one mark, which is the answer. Otherwise `NoStatus`.
-int MergeEnclosingGroups(GameState& state, Cell stone);
+int MergeEnclosingGroups(GameState& state, Cell cell);
 
-// One eye against none: the first one-eyed chain near the eyeless one through `stone` counts the
+// One eye against none: the first one-eyed chain near the eyeless one through `cell` counts the
 // liberties that they share as its own. It may thereby be safe, or the race may be even.
-void JudgeLibertyRace(GameState& state, Cell stone);
+void JudgeLibertyRace(GameState& state, Cell cell);
 
 }  // namespace marlowin::eyes

@@ -206,8 +206,8 @@ int JudgeOtherFour(const EyeSite& inner) {
 }  // namespace
 
 int JudgeFourPointEye(const EyeSite& start) {
-  if (IsSquareCorner(start, InSpace)) return OneEye;
-  if (const Cell centre = FindPyramidCentre(start, InSpace); centre != NoPoint) {
+  if (IsSquareFourCorner(start, InSpace)) return OneEye;
+  if (const Cell centre = FindPyramidFourCentre(start, InSpace); centre != NoPoint) {
     start.MarkVitalPoint(centre);
     return EyeAndAHalf;
   }

@@ -171,7 +171,7 @@ class OnePointEye {
 
   // Connecting on a diagonal would leave the walls short of liberties.
   Verdict JudgeCrampedWalls() const {
-    const int openCount = CountOf(diagonals_, IsOpen);
+    const int openCount = CountOf(diagonals_, IsOpenToAttack);
     for (const Shape& diagonal : diagonals_) {
       if (openCount == 2 && diagonal.LibertiesIfOwn() == 2 &&
           NoneOf(Outside(diagonal), [](const Point& outer) { return outer.IsOther(libs < 3); })) {

@@ -30,12 +30,15 @@ bool HasLinkableDiagonalFriend(const Point& stone) {
   });
 }
 
-bool ThreatensDoubleAtari(const Anchor& chain) {
-  return AnyOf(StonesOf(chain), [](const Point& stone) {
+int ScoreDoubleTwoLibertyNeighbours(const Anchor& chain) {
+  // Such a chain has to be dealt with before all else.
+  constexpr int DoubleAtariUrgency = 50;
+  const bool hasDoubleAtari = AnyOf(StonesOf(chain), [](const Point& stone) {
     return AnyOf(Quadrants(stone), [](const Shape& at) {
       return at(1, 0).IsOther(libs == 2) && at(0, 1).IsOther(libs == 2) && at(1, 1).IsEmpty();
     });
   });
+  return hasDoubleAtari ? DoubleAtariUrgency : 0;
 }
 
 //   | . . .

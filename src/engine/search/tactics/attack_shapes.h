@@ -9,8 +9,8 @@ namespace marlowin::tactics {
 // The stone has a strong friend on a diagonal, and could still connect to it.
 bool HasLinkableDiagonalFriend(const Point& stone);
 
-// The chain has a double atari on its attackers.
-bool ThreatensDoubleAtari(const Anchor& chain);
+// The urgency that an attack gains because the chain has a double atari on its attackers; else 0.
+int ScoreDoubleTwoLibertyNeighbours(const Anchor& chain);
 
 // The chain is the three stones that have shut in the attacker's on a 2-2 point.
 bool IsCornerTwoTwoShapeLiberty(const Point& liberty);

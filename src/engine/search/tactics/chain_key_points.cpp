@@ -115,12 +115,10 @@ void PostKeyPointOfThreeLibertyChain(const Anchor& chain) {
     return;
   }
 
-  const auto isExitClosed = [&](Cell exit) {
-    return IsExitClosed(chain, net, chain.At(exit), {net, first, second, third});
-  };
-  if (AllOf(std::array{first, second, third}, isExitClosed)) {
-    chain.Post(LowerNetToEdge(chain, net), chain.Stake(), reason::ThreeLibertyNet);
+  for (const Cell exit : {first, second, third}) {
+    if (!IsExitClosed(chain, net, chain.At(exit), {net, first, second, third})) return;
   }
+  chain.Post(LowerNetToEdge(chain, net), chain.Stake(), reason::ThreeLibertyNet);
 }
 
 }  // namespace marlowin::tactics

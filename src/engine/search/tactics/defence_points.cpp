@@ -6,7 +6,8 @@
 namespace marlowin::tactics {
 namespace {
 
-bool HasDeadNeighbour(const Point& point) {
+// A dead stone of either colour touches the point.
+bool HasWeakNeighbourStatus(const Point& point) {
   return AnyOf(point.Neighbours(), [](const Point& stone) { return stone.IsDead(); });
 }
 
@@ -53,7 +54,7 @@ Cell FindShorteningPoint(const Point& escape) {
 
   const auto shortens = [&](Cell move, Cell wayOut) {
     return IsFree(escape.State(), move) && escape.At(wayOut).LibertiesIfOther() < 5 &&
-           (HasNoNeighbourInAtari(escape.State(), move) || HasDeadNeighbour(escape.At(move)));
+           (HasNoNeighbourInAtari(escape.State(), move) || HasWeakNeighbourStatus(escape.At(move)));
   };
   if (shortens(liberties.first, liberties.second)) return liberties.first;
   return shortens(liberties.second, liberties.first) ? liberties.second : NoPoint;

@@ -11,9 +11,6 @@
 namespace marlowin::tactics {
 namespace {
 
-// A chain that can answer an atari with a double atari has to be dealt with before all else.
-constexpr int DoubleAtariUrgency = 50;
-
 // The mover fills one liberty, and the chain runs at the other.
 struct Attempt {
   Liberty atari;
@@ -73,7 +70,7 @@ class Attack {
     chain_.Post(point, chain_.Stake() + extra, reason::TwoLibertyAttack);
   }
   int LinkThreat() const { return HasLinkableDiagonalFriend(chain_) ? 1 : 0; }
-  int CounterThreat() const { return ThreatensDoubleAtari(chain_) ? DoubleAtariUrgency : 0; }
+  int CounterThreat() const { return ScoreDoubleTwoLibertyNeighbours(chain_); }
 
   const Anchor chain_;
   const Liberty tight_;  // Where the chain gains less by extending.

@@ -43,8 +43,9 @@ void AddVerdicts(const GameState& state, BoardPicture& picture) {
     for (const Cell member : ConnectedStones(state, stone)) picture[member].verdict = verdict;
   }
   for (const Cell point : BoardPoints) {
-    if (IsEmpty(state, point))
+    if (IsEmpty(state, point)) {
       picture[point].verdict = VerdictOnEmptyPoint(state.PointStatus[point]);
+    }
   }
 }
 

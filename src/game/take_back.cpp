@@ -31,8 +31,9 @@ void TakeBackMove(Game& game) {
 }
 
 void GoBack(Game& game) {
-  if (game.phase == Phase::Thinking && game.StopRequest == Stop::None)
+  if (game.phase == Phase::Thinking && game.StopRequest == Stop::None) {
     game.StopRequest = Stop::Back;
+  }
   if (game.phase != Phase::Playing || IsProtectedMove(game)) return;
 
   ClearMessages(game);

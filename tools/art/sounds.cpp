@@ -81,8 +81,9 @@ Samples Warning() {
 // Sixteen bits, one channel; the loudest sample is `volume` of full scale.
 void SaveWave(const Samples& samples, double volume, const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
+  if (!file.open(QIODevice::WriteOnly)) {
     throw std::runtime_error("Cannot write " + path.toStdString());
+  }
   QDataStream out(&file);
   out.setByteOrder(QDataStream::LittleEndian);
 

@@ -13,8 +13,9 @@ Arguments::Arguments(std::span<const std::string> words,
       continue;
     }
     const std::string& name = *word;
-    if (std::count(optionNames.begin(), optionNames.end(), name) == 0)
+    if (std::count(optionNames.begin(), optionNames.end(), name) == 0) {
       throw UsageError("unknown option " + name);
+    }
     if (++word == words.end()) throw UsageError(name + " needs a value");
     if (!options_.emplace(name, *word).second) throw UsageError(name + " is given twice");
   }

@@ -83,8 +83,9 @@ GameState PlayGame(Player& black, Player& white, Random& random, Tally& tally) {
 }
 
 void Play(const Arguments& arguments, const Path& dataDirectory) {
-  if (!arguments.Moves().empty())
+  if (!arguments.Moves().empty()) {
     throw UsageError("play takes no '" + arguments.Moves().front() + "'");
+  }
   Player black(arguments.Text("--black"), dataDirectory);
   Player white(arguments.Text("--white"), dataDirectory);
   const std::uint64_t games = arguments.Number("--games");
@@ -132,8 +133,9 @@ void Judge(const Arguments& arguments, const Path& dataDirectory) {
 
   std::set<std::string> dead;
   for (const Cell point : BoardPoints) {
-    if (IsStone(game.Board[point]) && IsDead(game.PointStatus[point]))
+    if (IsStone(game.Board[point]) && IsDead(game.PointStatus[point])) {
       dead.insert(PointName(point));
+    }
   }
   std::cout << "black=" << score.BlackTotal << " white=" << score.WhiteTotal
             << " dead=" << CommaList(dead, std::identity()) << '\n';

@@ -33,8 +33,9 @@ std::vector<int> NumbersOf(const Record& record, const FileFormat& format) {
     add(range.left - FirstLine + 1, stones.front().side == Side::Own ? anchorPoint : -anchorPoint);
     stones = stones.subspan(1);
   }
-  for (const auto [point, side] : stones)
+  for (const auto [point, side] : stones) {
     add(written(point) + (side == Side::Own ? 0 : OpponentFlag));
+  }
   for (const Offset point : record.body) add(written(point));
   for (const Offset point : record.empties) add(written(point));
   return numbers;

@@ -129,8 +129,9 @@ Record RecordOf(const Sketch& sketch, const FileFormat& format) {
 
   const Offset upperLeft = format.IsAnchored() ? -OffsetOf(stones.front()) : FixedUpperLeft(sketch);
   Record record;
-  for (const Sign& sign : stones)
+  for (const Sign& sign : stones) {
     record.stones.push_back({upperLeft + OffsetOf(sign), SideOf(sign)});
+  }
   for (const Sign& sign : body) record.body.push_back(upperLeft + OffsetOf(sign));
 
   if (format.placement == Placement::Framed) {

@@ -20,8 +20,9 @@ constexpr double ShareOfEachLevel = 0.2;
 
 void Reach(Book& book, const Moves& moves, double likelihood) {
   const GameState state = Replay(moves);
-  if (state.MoveCount > LongestLine || !state.CaptureLog.empty() || state.LastMove() == Pass)
+  if (state.MoveCount > LongestLine || !state.CaptureLog.empty() || state.LastMove() == Pass) {
     return;
+  }
   Entry& entry = book[KeyOf(state)];
   if (entry.moves.empty()) entry.moves = moves;
   entry.likelihood += likelihood;

@@ -38,8 +38,9 @@ std::string_view NameMove(const Shape& move) {
   const auto has = [&](auto shape) { return move.AnyMatch({I, V, H, R2, D, R1, R3, A}, shape); };
   using At = const Shape&;
   if (has([](At at) { return at.AreOther({{1, 0}, {0, 1}}) && at(1, 1).IsOwn(); })) return "cut";
-  if (has([](At at) { return at(1, 0).IsOther() && at(1, 1).IsOwn() && at(0, 1).IsEmpty(); }))
+  if (has([](At at) { return at(1, 0).IsOther() && at(1, 1).IsOwn() && at(0, 1).IsEmpty(); })) {
     return "hane";
+  }
   if (has([](At at) { return at(1, 0).IsOther() && at(0, 1).IsOwn(); })) return "push";
   if (has([](At at) { return at(1, 0).IsOwn(); })) return "extend";
   if (has([](At at) { return at(1, 0).IsOther(); })) return "attach";

@@ -30,8 +30,10 @@ TEST(Ownership, StonesShelterThePointsBetweenThemAndTheEdge) {
     const char* diagram;
     int code;  // Of the point *.
   } cases[] = {
-      {"under the second line", "....*..../....X..../........./........./........./....O", BlackSide},
-      {"under the third line", "....*..../........./....O..../........./........./....X", WhiteSide},
+      {"under the second line", "....*..../....X..../........./........./........./....O",
+       BlackSide},
+      {"under the third line", "....*..../........./....O..../........./........./....X",
+       WhiteSide},
       {"pushed aside by a low stone", "........./..O..*.../....X", BlackSide},
       {"inside a one-point jump", "........./........./........./..X*X..../........./....O",
        BlackSide},
@@ -97,7 +99,8 @@ TEST(Groups, AGapThatCannotBeDefendedIsMarkedByWhoseTurnItIs) {
       . O X * X O
       . O X . O .
       . . O O . .)";
-  for (const auto& [mover, code] : {std::pair{Black, key::BlackSideMark}, {White, key::OpponentGap}}) {
+  for (const auto& [mover, code] :
+       {std::pair{Black, key::BlackSideMark}, {White, key::OpponentGap}}) {
     Diagram board(diagram, mover);
     BuildChainTacticsTables(board.state);
     MarkJumpGapPoints(board.state);
@@ -145,7 +148,7 @@ TEST(GroupMarks, TheEyeDigitNeverSpillsIntoTheId) {
     int mark;
     int value;
     int result;
-  } cases[] = {{2020, 3, 2023}, {2026, 5, 2028}, {2023, -2, 2021},
+  } cases[] = {{2020, 3, 2023},  {2026, 5, 2028},  {2023, -2, 2021},
                {2021, -3, 2020}, {2020, -1, 2020}, {2028, -2, 2028}};
   for (const auto& [mark, value, result] : cases) {
     Diagram board("X X . O");

@@ -33,7 +33,8 @@ TEST(Judgement, FinishedPositionsAreCountedWithTheirDeadStones) {
     const char* dead;
     Score score;
   } cases[] = {
-      {"two territories", R"(
+      {"two territories",
+       R"(
           . . . X O . . . .
           . . . X O . . . .
           . . . X O . . . .
@@ -42,8 +43,11 @@ TEST(Judgement, FinishedPositionsAreCountedWithTheirDeadStones) {
           . . . . X O . . .
           . . . . X O . . .
           . . . . X O . . .
-          . . . . X O . . .)", "", {31, 30}},
-      {"dead stones inside both", R"(
+          . . . . X O . . .)",
+       "",
+       {31, 30}},
+      {"dead stones inside both",
+       R"(
           . . . X O . . . .
           X O O X O . . . .
           . X . X O . . . .
@@ -52,8 +56,11 @@ TEST(Judgement, FinishedPositionsAreCountedWithTheirDeadStones) {
           . . . . X O . O .
           . . . . X O X X O
           . . . . X O . O .
-          . . . . X O . . .)", "B8 C8 G3 H3", {31, 29}},
-      {"two eyes live and one eye dies", R"(
+          . . . . X O . . .)",
+       "B8 C8 G3 H3",
+       {31, 29}},
+      {"two eyes live and one eye dies",
+       R"(
           X . X . X O . . .
           X X X X X O . . .
           O O O O O O . . .
@@ -62,21 +69,29 @@ TEST(Judgement, FinishedPositionsAreCountedWithTheirDeadStones) {
           X X X X X X X X X
           . . . . . . X X X
           . . . . . X O O O
-          . . . . . X O . O)", "G2 G1 H2 J2 J1", {29, 18}},
-      {"a seki in the corner", R"(
+          . . . . . X O . O)",
+       "G2 G1 H2 J2 J1",
+       {29, 18}},
+      {"a seki in the corner",
+       R"(
           . O O O . X O . .
           X X X X X X O . .
           O O O O O O O . .
           . . . . . . . . .
           O O O O O O O O O
-          X X X X X X X X X)", "", {27, 15}},
-      {"the stones that kill from inside live", R"(
+          X X X X X X X X X)",
+       "",
+       {27, 15}},
+      {"the stones that kill from inside live",
+       R"(
           . X X . O X . . .
           O O O O O X . . .
           X X X X X X . . .
           . . . . . . . . .
           X X X X X X X X X
-          O O O O O O O O O)", "A8 B8 C8 D8 E9 E8", {32, 27}},
+          O O O O O O O O O)",
+       "A8 B8 C8 D8 E9 E8",
+       {32, 27}},
   };
   for (const auto& [name, diagram, dead, score] : cases) {
     for (const Orientation orientation : AllOrientations) {
@@ -110,7 +125,8 @@ TEST(Judgement, TheValueIsTheLeadWithPrisonersAndTurnsWithEachPly) {
 
 bool IsFinalStatus(const GameState& state, Cell point) {
   const int status = state.PointStatus[point];
-  if (!IsEmpty(state, point)) return status != NoStatus && std::abs(EyeDigit(status)) <= MaxEyeDigit;
+  if (!IsEmpty(state, point))
+    return status != NoStatus && std::abs(EyeDigit(status)) <= MaxEyeDigit;
   return AnyOf(std::array{NoStatus, NeutralRegion, WhiteSide, BlackSide, WhiteTerritory,
                           CancelledTerritory, BlackTerritory, LibertyMark},
                [&](int code) { return status == code; });

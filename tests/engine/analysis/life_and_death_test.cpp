@@ -29,22 +29,26 @@ TEST(Seki, BothSidesLiveAndTheLibertiesCountForNobody) {
       {"no eyes, two shared liberties", R"(
           a O O O b X O
           X X X X X X O
-          O O O O O O O)", "B9", "A8"},
+          O O O O O O O)",
+       "B9", "A8"},
       {"an eye each, one shared liberty", R"(
           a O b X . X O
           O O O X X X O
           X X X O O O O
-          . . X O . . .)", "B9", "D9"},
+          . . X O . . .)",
+       "B9", "D9"},
       {"a group of two chains inside another", R"(
           a O b O O X O
           X X O . X X O
           X X X X X X O
-          O O O O O O O)", "B9", "A8"},
+          O O O O O O O)",
+       "B9", "A8"},
       {"two stones in a corner too cramped to take them", R"(
           a O X b X O
           O . X . X O
           X X X X O O
-          O O O O O O)", "B9", "C9"},
+          O O O O O O)",
+       "B9", "C9"},
   };
   for (const auto& [name, diagram, inner, outer] : cases) {
     for (const Orientation orientation : AllOrientations) {
@@ -87,15 +91,16 @@ TEST(HalfEyes, AnOpenEyeAddsOneAndItsMouthIsMarked) {
     const Diagram board = Analysed(R"(
         . X . * . O
         X X X X O O
-        O O O O O .)", orientation);
+        O O O O O .)",
+                                   orientation);
     EXPECT_EQ(EyeDigit(board.state.PointStatus[board["B9"]]), EyeAndAHalf);
     EXPECT_EQ(board.state.KeyPoint[board['*']], key::BlackEyeMaker);
   }
 }
 
 TEST(VitalPoints, AGroupLivesWhenTheOpponentCannotStayOnItsVitalPoint) {
-  for (const auto& [diagram, digit] : {std::pair{"./././..X*X/...X", ManyEyes},
-                                       {"./././..X*", EyeAndAHalf}}) {
+  for (const auto& [diagram, digit] :
+       {std::pair{"./././..X*X/...X", ManyEyes}, {"./././..X*", EyeAndAHalf}}) {
     Diagram board(diagram);
     GameState& state = board.state;
     for (const Cell stone : StonesNewestFirst(state)) {

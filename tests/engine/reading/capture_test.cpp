@@ -58,7 +58,8 @@ TEST(Capture, WhiteEscapesFromAtariAtTheStar) {
       {
           {"into the open", ". / . / . . . X / . . X O X / . . . *", true},
           {"not from a ladder", ". / . / . . . X / . . X O X / . . X *", false},
-          {"to a ladder breaker", ". / . / . . . X / . . X O X / . . X * / . / . . . . . . O", true},
+          {"to a ladder breaker", ". / . / . . . X / . . X O X / . . X * / . / . . . . . . O",
+           true},
           {"not down to the edge", ". . * / . X O X / . . X", false},
           {"by taking a stone of the ladder", ". / . / . . . X O / . . X O X O / . . X *", true},
       },
@@ -71,7 +72,9 @@ TEST(Capture, BlackOnTheStarCatchesWhiteD6) {
           {"by a net", ". / . / . . . X X / . . X O / . . X . *", true},
           {"not from afar", ". / . / . . . X / . . X O / . / . / . / . / . . . . . . . . *", false},
       },
-      [](Diagram& d) { return IsChainCapturedAfterOpponentStone(d.state, White, d['*'], d["D6"]); });
+      [](Diagram& d) {
+        return IsChainCapturedAfterOpponentStone(d.state, White, d['*'], d["D6"]);
+      });
 }
 
 TEST(Capture, AReaderWithoutRoomAnswersNotCaptured) {

@@ -250,10 +250,11 @@ class OnePointEye {
     });
   }
 
-  // The eye falls if the opponent plays `attack` against `chain`.
+  // The eye falls if the opponent plays `attack` against `chain`. Without a chain there is nobody
+  // to warn.
   int HalfEyeByAttack(const Point& chain, Cell attack) const {
     if (OwnerMoves(eye_)) return eye_.HalfEyeAt(FindDefence());
-    eye_.State().EyeCapturePoint[chain.Chain()] = attack;
+    if (chain != NoPoint) eye_.State().EyeCapturePoint[chain.Chain()] = attack;
     return HalfEye;
   }
 

@@ -39,11 +39,12 @@ bool TestGroupShape(const GameState& state, const LaidShape& shape) {
          AllOf(shape.record->empties, isEmpty);
 }
 
-// The inside is the space point for point, and the other empty points lie in no eye of the owner.
+// The inside is the space point for point, all of it empty, and the other empty points lie in no
+// eye of the owner.
 bool TestEyeSpaceShape(const GameState& state, const LaidShape& shape,
                        std::span<const Cell> space) {
   const auto isInside = [&](Cell cell) {
-    return std::ranges::count(shape.record->body, cell - shape.origin) != 0;
+    return IsEmpty(state, cell) && std::ranges::count(shape.record->body, cell - shape.origin) != 0;
   };
   const auto isOutside = [&](Offset point) {
     const Cell cell = shape.origin + point;

@@ -87,7 +87,7 @@ bool IsWorthPlaying(const GameState& state, const Record& record, Cell anchor, C
     hasTroubledOpponent = true;
     if (stone == state.LastMove() && state.Liberties[stone] > 1) answersInvasion = true;
   }
-  return answersInvasion || (!hasTroubledOpponent && !IsTerritory(state.PointStatus[answer]));
+  return answersInvasion || (!hasTroubledOpponent && state.PointStatus[answer] < EyeRegionTemp);
 }
 
 // Only a move in the real position is read out.

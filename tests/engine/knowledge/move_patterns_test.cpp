@@ -133,23 +133,24 @@ TEST(MovePatterns, GuardedPatternMindsTheStateOfItsStones) {
     const char* pattern;
     const char* board;
     const char* dead;
-    bool isInTerritory;
+    int answerStatus;
     bool isPlayed;
   } cases[] = {
-      {"all sound", "O O 1\nX # .", ". / . / ..O@* / ..XX", nullptr, false, true},
-      {"dead anchor", "O O 1\nX # .", ". / . / ..O@* / ..XX", "D6", false, false},
-      {"dead anchor just played", "O @ 1\nX X .", ". / . / ..O@* / ..XX", "D7", false, true},
-      {"dead own stone", "O O 1\nX # .", ". / . / ..O@* / ..XX", "C6", false, false},
-      {"dead opposing stone", "O O 1\nX # .", ". / . / ..O@* / ..XX", "C7", false, false},
-      {"territory", "O O 1\nX # .", ". / . / ..O@* / ..XX", nullptr, true, false},
-      {"dead last move", "O O 1\nX # .", ". / . / ..O@* / ..XX", "D7", true, true},
-      {"dead last move in atari", "O O 1\nX # .", ". / ..XX / .XO@* / ..XX", "D7", false, false},
+      {"all sound", "O O 1\nX # .", ". / . / ..O@* / ..XX", nullptr, NoStatus, true},
+      {"dead anchor", "O O 1\nX # .", ". / . / ..O@* / ..XX", "D6", NoStatus, false},
+      {"dead anchor just played", "O @ 1\nX X .", ". / . / ..O@* / ..XX", "D7", NoStatus, true},
+      {"dead own stone", "O O 1\nX # .", ". / . / ..O@* / ..XX", "C6", NoStatus, false},
+      {"dead opposing stone", "O O 1\nX # .", ". / . / ..O@* / ..XX", "C7", NoStatus, false},
+      {"territory", "O O 1\nX # .", ". / . / ..O@* / ..XX", nullptr, BlackTerritory, false},
+      {"eye space", "O O 1\nX # .", ". / . / ..O@* / ..XX", nullptr, EyeRegionTemp, false},
+      {"dead last move", "O O 1\nX # .", ". / . / ..O@* / ..XX", "D7", BlackTerritory, true},
+      {"dead last move in atari", "O O 1\nX # .", ". / ..XX / .XO@* / ..XX", "D7", NoStatus, false},
   };
-  for (const auto& [what, pattern, board, dead, isInTerritory, isPlayed] : cases) {
+  for (const auto& [what, pattern, board, dead, answerStatus, isPlayed] : cases) {
     Diagram position(board);
     MarkAllSound(position.state);
     if (dead) position.state.PointStatus[At(dead)] = -SoundGroup;
-    if (isInTerritory) position.state.PointStatus[position['*']] = BlackTerritory;
+    position.state.PointStatus[position['*']] = answerStatus;
     const KnowledgeData data = KnowledgeFrom(File::Midway2, std::string("== A\n") + pattern);
     EXPECT_EQ(FindMidway2Move(position.state, data) == position['*'], isPlayed) << what;
   }

@@ -214,7 +214,7 @@ void GuardJumpAgainstForcingAtari(const Anchor& anchor) {
 //   | . . O
 void GuardUnderThirdLineJump(const Anchor& anchor) {
   const auto fits = [](const Shape& at) {
-    return at.X() == ThirdLine && at(-1, 1).IsFree() && !at(0, 1).IsTerritory() &&
+    return at.X() == ThirdLine && at(-1, 1).IsFree() && at(0, 1).Status() < EyeRegionTemp &&
            at.AreEmpty({{1, 0}, {-1, 0}, {-2, 0}, {0, 1}, {-2, 1}, {-1, 2}, {-2, 2}}) &&
            at(0, -1).IsOther() && at(-1, -1).IsOwn(libs == 3) && at(0, 2).IsOwn() &&
            !at(1, 2).IsOwn() && IsJumpPressed(at) && ChainHasNoWeakContact(at(-1, -1));

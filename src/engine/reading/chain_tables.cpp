@@ -90,6 +90,7 @@ void RecordChainInAtari(GameState& state, Cell stone) {
   const ChainId chain = state.ChainMap[stone];
   const Colour colour = state.Board[stone];
   const Cell liberty = FindFirstLiberty(state, stone);
+  if (liberty == NoPoint) return;
   state.AtariLiberty[chain] = liberty;
 
   if (state.ChainSize[chain] == 1) {

@@ -123,7 +123,8 @@ Cell ExtendFromAttachment(const Shape& at, Cell anchor) {
 //   * . O
 //   * . .
 Cell MakeBambooJoint(const Shape& at) {
-  if (!at(1, 1).IsOwn() || !at(0, 1).IsEmpty() || !at(-1, 1).IsFree() || at(-1, 1).IsTerritory()) {
+  if (!at(1, 1).IsOwn() || !at(0, 1).IsEmpty() || !at(-1, 1).IsFree() ||
+      at(-1, 1).Status() >= EyeRegionTemp) {
     return NoPoint;
   }
   return at(-1, 2).IsFree() && at.AreEmpty({{-2, 1}, {0, 2}}) ? at(-1, 2) : at(-1, 1);

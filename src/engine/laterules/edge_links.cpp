@@ -175,7 +175,7 @@ void HoldSideJump(const Anchor& anchor) {
         at.X() == ThirdLine && at.AreFree({{0, 1}, {1, 1}}) &&
         at.AreEmpty({{-1, 0}, {-2, 0}, {0, 2}, {0, 3}, {0, 4}}) &&
         at.AreEmpty({{-1, 1}, {-1, 2}, {-1, 3}, {1, 3}, {1, 4}})) {
-      anchor.Post(anchor.IsMovers() ? at(1, 1) : at(0, 1), 5, Reason{668});
+      anchor.Post(anchor.IsMovers() ? at(1, 1) : at(0, 1), anchor.GroupSize(), Reason{668});
     }
   }
 }

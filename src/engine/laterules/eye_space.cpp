@@ -15,7 +15,7 @@ Cell FindMarkedDiagonalOfGroup(const Anchor& anchor) {
     // Above and below the stone it takes territory, except for the first diagonal.
     const Point beside = at(-1, 0);
     const Point above = at(0, -1);
-    return IsFreeKey(key::EyeMaker(at.Own()))(at(-1, -1)) && !at(-1, -1).IsTerritory() &&
+    return IsFreeKey(key::EyeMaker(at.Own()))(at(-1, -1)) && at(-1, -1).Status() < EyeRegionTemp &&
            ((beside.IsEmpty() && beside.IsClaimed()) ||
             (above.IsEmpty() && (at.IsCopy(I) ? above.IsClaimed() : above.IsTerritory())));
   };
@@ -267,7 +267,7 @@ void CloseEyeBesidePrisoner(const Anchor& anchor) {
     if (prisoner.IsOther() && prisoner.IsDead() &&
         (anchor.IsOpponents() || prisoner.Liberties() < 3) &&
         at.AreOwn({{1, 0}, {-1, 1}, {0, 2}}) && at.AreEmpty({{0, 1}, {2, 1}, {1, 2}}) &&
-        !at(0, 1).IsTerritory() && at(1, 1).IsFree() &&
+        at(0, 1).Status() < EyeRegionTemp && at(1, 1).IsFree() &&
         (at(-1, 2).IsOwn() || at(-1, 2).IsClaimed())) {
       anchor.Post(at(1, 1), 3, Reason{663});
     }

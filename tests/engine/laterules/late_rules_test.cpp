@@ -17,7 +17,7 @@ TEST(LateRules, Shapes) {
         . . X O
         . . b a
         . . . X)",
-                               "a", "b"},
+                               "a", "b", 1},
                               {"only the opponent wedges into a jump", 646, R"(
         . . .
         . . .

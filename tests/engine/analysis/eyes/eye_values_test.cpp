@@ -305,7 +305,7 @@ TEST(EyeValues, ACuttingChainThatDiesJoinsTheGroupsRoundIt) {
   EXPECT_GE(EyeDigit(status[diagram["A8"]]), TwoEyes);
 }
 
-TEST(EyeValues, OneEyeBeatsNoEye) {
+TEST(EyeValues, ARaceOfOneEyeAgainstNoneIsJudgedSeki) {
   const Diagram diagram = Analysed(R"(
       . X . O O . X . .
       X X X O O . X . .

@@ -58,8 +58,11 @@ BoardPicture ComposeBoardPicture(const Game& game) {
 
   if (game.ShowMoveNumbers) AddMoveNumbers(state, picture);
   if (ShowsJudgement(game.phase)) AddVerdicts(state, picture);
-  if (TakesPoints(game.phase) || game.phase == Phase::Thinking) {
+  // The newest stone is marked only while the game goes on: the closing passes took the mark off.
+  if (game.phase == Phase::Playing || game.phase == Phase::Thinking) {
     picture[state.LastMove()].isLastMove = IsStone(state.Board[state.LastMove()]);
+  }
+  if (TakesPoints(game.phase) || game.phase == Phase::Thinking) {
     picture[game.cursor].hasCursor = game.cursorShown;
   }
   return picture;

@@ -57,6 +57,14 @@ TEST_F(Flow, DeadStonesAreMarkedCorrectedCountedAndPutBack) {
   EXPECT_EQ(view.picture, BoardPicture{});
 }
 
+TEST_F(Flow, TheNewestStoneStaysUnmarkedOncePlayIsOver) {
+  Start(TwoPeople);
+  Play("C3 G7 pass pass");
+  PressSecondEndButton(game);
+  Play("C3");
+  EXPECT_EQ(Seen("G7"), PointLook{.stone = White});
+}
+
 TEST_F(Flow, ADrawHasAHappyEnd) {
   Start({.noKomi = true, .againstComputer = false});
   Play("C3 G7 pass pass");

@@ -88,7 +88,7 @@ class RandomCommands : public testing::Test {
     const PointLook& look = view.picture[point];
     EXPECT_EQ(look.stone, record.Board[point]);
     EXPECT_EQ(look.isLastMove,
-              TakesPoints(game.phase) && point == record.LastMove() && IsStone(look.stone));
+              game.phase == Phase::Playing && point == record.LastMove() && IsStone(look.stone));
     EXPECT_TRUE(look.verdict == Verdict::None || ShowsJudgement(game.phase));
     if (look.moveNumber != 0) {
       EXPECT_TRUE(IsStone(look.stone) && record.MoveList[look.moveNumber] == point);

@@ -45,8 +45,6 @@ struct ThreeLiberties {
   Cell first;
   Cell second;
   Cell third;
-
-  explicit operator bool() const { return third != NoPoint; }
 };
 
 // Points that the search passes over, as if they were filled.

@@ -33,7 +33,7 @@ TEST(Liberties, AgreeWithANaiveCount) {
     for (const Cell point : BoardPoints) {
       if (!IsEmpty(state, point)) {
         ASSERT_EQ(state.Liberties[point], CountNaively(state.Board, point));
-        ASSERT_EQ(bool(FindThreeLiberties(state, point)), state.Liberties[point] >= 3);
+        ASSERT_EQ(FindThreeLiberties(state, point).third != NoPoint, state.Liberties[point] >= 3);
         continue;
       }
       CellMap<Colour> board = state.Board;

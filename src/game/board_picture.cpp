@@ -6,11 +6,13 @@
 namespace marlowin {
 namespace {
 
-// A point that was played twice shows the later number. The last move shows none.
-void AddMoveNumbers(const GameState& state, BoardPicture& picture) {
+// A point that was played twice shows the later number. The newest stone shows its marker instead,
+// for as long as it has one.
+void AddMoveNumbers(const GameState& state, bool lastIsMarked, BoardPicture& picture) {
   for (int move = 1; move <= state.MoveCount; ++move) {
     const Cell point = state.MoveList[move];
-    if (IsStone(state.Board[point])) picture[point].moveNumber = move < state.MoveCount ? move : 0;
+    const bool showsMarker = lastIsMarked && move == state.MoveCount;
+    if (IsStone(state.Board[point])) picture[point].moveNumber = showsMarker ? 0 : move;
   }
 }
 
@@ -56,12 +58,11 @@ BoardPicture ComposeBoardPicture(const Game& game) {
   BoardPicture picture{};
   for (const Cell point : BoardPoints) picture[point].stone = state.Board[point];
 
-  if (game.ShowMoveNumbers) AddMoveNumbers(state, picture);
-  if (ShowsJudgement(game.phase)) AddVerdicts(state, picture);
   // The newest stone is marked only while the game goes on: the closing passes took the mark off.
-  if (game.phase == Phase::Playing || game.phase == Phase::Thinking) {
-    picture[state.LastMove()].isLastMove = IsStone(state.Board[state.LastMove()]);
-  }
+  const bool marksLastMove = game.phase == Phase::Playing || game.phase == Phase::Thinking;
+  if (game.ShowMoveNumbers) AddMoveNumbers(state, marksLastMove, picture);
+  if (ShowsJudgement(game.phase)) AddVerdicts(state, picture);
+  if (marksLastMove) picture[state.LastMove()].isLastMove = IsStone(state.Board[state.LastMove()]);
   if (TakesPoints(game.phase) || game.phase == Phase::Thinking) {
     picture[game.cursor].hasCursor = game.cursorShown;
   }

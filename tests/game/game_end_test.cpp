@@ -63,6 +63,8 @@ TEST_F(Flow, TheNewestStoneStaysUnmarkedOncePlayIsOver) {
   PressSecondEndButton(game);
   Play("C3");
   EXPECT_EQ(Seen("G7"), PointLook{.stone = White});
+  ToggleMoveNumbers(game);
+  EXPECT_EQ(Seen("G7").moveNumber, 2) << "without its marker it shows its number";
 }
 
 TEST_F(Flow, ADrawHasAHappyEnd) {

@@ -239,7 +239,6 @@ Cell FindCrawlToFriend(const Point& stone) {
 // A false eye must be filled now if, after one approach move, filling it would be too late.
 Cell FindDefenceAtMarkedLiberty(const Anchor& chain, const ContestedLiberty& tight,
                                 const ContestedLiberty& wide) {
-  if (tight.room != 2 || wide.room != 2 || chain.HasAtariNeighbour()) return NoPoint;
   const auto mustFill = [&](const Point& eye, const ContestedLiberty& open) {
     return open.attackerRoom == 1 && eye.Mark() == EyePoint && IsLastingFalseEye(eye) &&
            !ChainTouches(chain, IsMarkedAttacker) && FindApproachMove(chain, eye, open) != NoPoint;
@@ -290,8 +289,12 @@ void PostDefendTwoLibertyChain(const Anchor& chain) {
   ContestedLiberty wide(chain.TwoLibB());
   if (IsTighter(wide, tight)) std::swap(tight, wide);
 
-  if (const Cell eye = FindDefenceAtMarkedLiberty(chain, tight, wide); eye != NoPoint) {
-    return chain.Post(eye, chain.Stake(), reason::TwoLibertyDefence);
+  // Extending either way leaves two liberties, and no attacker is in atari to take: the one
+  // defence here is filling a false eye in time, or none.
+  if (tight.room == 2 && wide.room == 2 && !chain.HasAtariNeighbour()) {
+    const Cell eye = FindDefenceAtMarkedLiberty(chain, tight, wide);
+    if (eye != NoPoint) chain.Post(eye, chain.Stake(), reason::TwoLibertyDefence);
+    return;
   }
   if (!CanBeAttacked(chain.State(), tight, wide)) return;
 

@@ -1,5 +1,6 @@
 #include "cases.h"
 #include "engine/search/tactics/three_liberty_defence.h"
+#include "engine/search/tactics/two_liberty_defence.h"
 
 namespace marlowin::test {
 namespace {
@@ -31,6 +32,33 @@ TEST(TwoLiberties, Defence) {
           {"the ladder is broken", ". / . / . . . O O / . . @ X / . / . / . / . . . . . . . X", {}},
           {"a stone that has crept into the corner is let go", ". / . . O / X @", {}},
       });
+}
+
+// Either extension leaves two liberties and no attacker is in atari. With no false eye to fill,
+// the chain is left as it stands: no ladder is read, so it is neither posted, nor given up, nor
+// given the point where a ladder would start.
+TEST(TwoLiberties, NoDefenceWhenEitherExtensionGivesTwoLiberties) {
+  for (const Orientation orientation : AllOrientations) {
+    Diagram diagram(R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . O . .
+        . . . O . . . O .
+        . O O . . . X X .
+        . O X X . . . . .
+        X X @ . . . X . .
+        . O . . . . . . .)",
+                    Black, orientation);
+    GameState& state = diagram.state;
+    SCOPED_TRACE(Draw(state));
+    AnalyseNode(state);
+    const Anchor chain(state, diagram["B3"]);
+    const int status = state.PointStatus[chain];
+    tactics::PostDefendTwoLibertyChain(chain);
+    EXPECT_TRUE(state.Candidates.empty());
+    EXPECT_EQ(state.PointStatus[chain], status);
+    EXPECT_EQ(state.AtariLiberty[chain.Chain()], NoPoint);
+  }
 }
 
 // The move is read with a trial stone on it, and the list refuses an occupied point.

@@ -67,13 +67,16 @@ Cell ConnectPeepedJump(const Anchor& anchor) {
 
 }  // namespace
 
-// With a lead of more than three points, answers the last stone as solidly as it can.
+// With a lead of more than three points, answers the last stone as solidly as it can, and
+// then mends a peeped jump anywhere. After a pass there is no last stone to answer.
 Cell PlaySafeWhenAhead(GameState& state) {
-  if (state.ScoreMargin <= 3 || state.LastMove() == Pass) return NoPoint;
-  const Shape last(state, state.LastMove(), state.MoverColour());
-  for (const auto answer :
-       {CaptureIntruder, AnswerPeep, StopSecondLineJump, ConnectShortChain, CloseBorderNearby}) {
-    if (const Cell point = answer(last); point != NoPoint) return point;
+  if (state.ScoreMargin <= 3) return NoPoint;
+  if (state.LastMove() != Pass) {
+    const Shape last(state, state.LastMove(), state.MoverColour());
+    for (const auto answer :
+         {CaptureIntruder, AnswerPeep, StopSecondLineJump, ConnectShortChain, CloseBorderNearby}) {
+      if (const Cell point = answer(last); point != NoPoint) return point;
+    }
   }
   return OnStones<ConnectPeepedJump>(state);
 }

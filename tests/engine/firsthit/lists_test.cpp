@@ -82,7 +82,10 @@ TEST(ShapeFallbackA, TakesEmptyCornersInOrderBeforeItsSmallerShapes) {
   }
 }
 
-TEST(ShapeFallbackB, AnswersAPeepOnlyWhenWellAheadAndNotAfterAPass) {
+// The peep is answered from the last stone, and also found on a walk over the mover's stones,
+// which does not need a last stone and so is the only way after a pass. That walk asks more of
+// the peeping stone: it must be alive.
+TEST(ShapeFallbackB, AnswersAPeepOnlyWhenWellAhead) {
   Diagram board = Judged(". . . . . / . . . X t / . . @ a . / . . . X s", Black);
   GameState& state = board.state;
   state.ScoreMargin = 3;
@@ -90,7 +93,12 @@ TEST(ShapeFallbackB, AnswersAPeepOnlyWhenWellAheadAndNotAfterAPass) {
   state.ScoreMargin = 4;
   EXPECT_TRUE(Answers(ChooseShapeFallbackMoveB, board, 'a', 1));
   state.MoveList[++state.MoveCount] = Pass;
+  EXPECT_TRUE(Answers(ChooseShapeFallbackMoveB, board, 'a', 1));
+
+  SetStatusOfChain(state, board["C7"], UnderAttack);
   EXPECT_TRUE(Answers(ChooseShapeFallbackMoveB, board, '-', 0));
+  --state.MoveCount;
+  EXPECT_TRUE(Answers(ChooseShapeFallbackMoveB, board, 'a', 1));
 }
 
 TEST(ShapeFallbackB, CutsOnlyWhenWellBehind) {
